@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vindel {
+
+// What the browser does with the text after its program name.
+enum class StartKind {
+  Normal,            // start page
+  Address,           // navigate to the given address after the normal start
+  LastPage,          // "s": the address saved by the last closing window
+  CalendarOnly,      // "k"
+  FavouritesOnly,    // "f"
+  CommandLineHelp,   // "?"
+  RemoveFavourites,  // "r"
+};
+
+struct StartCommand {
+  StartKind kind = StartKind::Normal;
+  std::string address;     // for StartKind::Address
+  std::string startmodus;  // lower-cased last character of a one- or two-character line
+};
+
+// The program's arguments joined by single blanks.
+std::string joinArguments(const std::vector<std::string>& arguments);
+
+StartCommand interpretCommandLine(const std::string& commandLine);
+
+// The command-line help message: lines separated by a single line feed.
+std::string commandLineHelpText();
+inline constexpr const char* kCommandLineHelpTitle = "Vindel Komandolinjehjelp";
+
+}  // namespace vindel

@@ -1,0 +1,205 @@
+#include "browser/core/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "browser/core/Settings.h"
+#include "browser/core/Twips.h"
+#include "testing/TempDir.h"
+
+namespace vindel {
+namespace {
+
+using testing::TempDir;
+
+TEST(SettingsStore, FreshStoreGivesTheDefaults) {
+  TempDir dir;
+  Settings settings(SettingsStore(dir.path()));
+  EXPECT_TRUE(settings.popUpBlocking());
+  EXPECT_FALSE(settings.tipsDisabled());
+  EXPECT_EQ(settings.windowState(), 0);
+  EXPECT_FALSE(settings.number(keys::kWidth).has_value());
+  EXPECT_EQ(settings.startPage(), localStartPage());
+  EXPECT_EQ(settings.searchPage(), localStartPage());
+  EXPECT_EQ(settings.store().read("Vindel Internett", "startside", "dato", "Ingen dato"), "Ingen dato");
+}
+
+TEST(SettingsStore, RoundTripKeepsTextExactly) {
+  TempDir dir;
+  SettingsStore store(dir.path());
+  const std::string values[] = {"True", "12345.6", "  blanks kept  ", "æøå ÆØÅ", "a=b=c",
+                                "C:\\sti\\fil", "line\nbreak\r\n", "[not a section]", ""};
+  for (size_t i = 0; i < std::size(values); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(store.write("Vindel Internett", "s", "k" + std::to_string(i), values[i]));
+  }
+  for (size_t i = 0; i < std::size(values); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(store.read("Vindel Internett", "s", "k" + std::to_string(i)), values[i]);
+  }
+}
+
+TEST(SettingsStore, ApplicationsAndSectionsStayApart) {
+  TempDir dir;
+  SettingsStore store(dir.path());
+  store.write("Vindel Internett", "startside", "dato", "1.2.2026");
+  store.write("VLK", "startside", "dato", "other");
+  store.write("Vindel Internett", "sokeside", "dato", "3.4.2026");
+  EXPECT_EQ(store.read("Vindel Internett", "startside", "dato"), "1.2.2026");
+  EXPECT_EQ(store.read("VLK", "startside", "dato"), "other");
+  EXPECT_EQ(store.read("Vindel Internett", "sokeside", "dato"), "3.4.2026");
+  EXPECT_NE(store.fileFor("VLK"), store.fileFor("Vindel Internett"));
+}
+
+TEST(SettingsStore, KeysAndSectionsIgnoreLetterCase) {
+  TempDir dir;
+  SettingsStore store(dir.path());
+  store.write("Vindel Internett", "FellesInnstillinger", "PopUpBlokkering", "False");
+  EXPECT_EQ(store.read("Vindel Internett", "fellesinnstillinger", "popupblokkering"), "False");
+  store.write("Vindel Internett", "FELLESINNSTILLINGER", "POPUPBLOKKERING", "True");
+  EXPECT_EQ(store.read("Vindel Internett", "FellesInnstillinger", "PopUpBlokkering"), "True");
+  auto text = testing::readFile(store.fileFor("Vindel Internett"));
+  EXPECT_EQ(text.find("False"), std::string::npos) << text;
+}
+
+TEST(SettingsStore, TruthTexts) {
+  struct {
+    const char* text;
+    std::optional<bool> value;
+  } cases[] = {{"True", true},   {"False", false}, {"false", false}, {"TRUE", true},
+               {" true ", true}, {"0", false},     {"-1", true},      {"1", true},
+               {"ja", {}},       {"", {}},         {"yes", {}},       {"1x", {}}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << " [" << cases[i].text << "]");
+    EXPECT_EQ(parseTruth(cases[i].text), cases[i].value);
+  }
+  TempDir dir;
+  Settings settings(SettingsStore(dir.path()));
+  settings.write(keys::kPopUpBlokkering, "kanskje");
+  EXPECT_TRUE(settings.popUpBlocking());  // not a truth value: the default holds
+  settings.write(keys::kTipsDeaktivert, "kanskje");
+  EXPECT_FALSE(settings.tipsDisabled());
+}
+
+TEST(SettingsStore, NumbersAsSingleText) {
+  EXPECT_EQ(singleText(11970), "11970");
+  EXPECT_EQ(singleText(12345.6), "12345.6");
+  EXPECT_EQ(singleText(pixelsToTwips(798)), "11970");
+  EXPECT_EQ(parseNumber(" 5985 "), 5985);
+  EXPECT_FALSE(parseNumber("").has_value());
+  EXPECT_FALSE(parseNumber("bred").has_value());
+  EXPECT_FALSE(parseNumber("nan").has_value());
+  EXPECT_FALSE(parseNumber("1e999").has_value());
+  EXPECT_EQ(twipsToPixels(11970), 798);
+  EXPECT_EQ(twipsToPixels(22.5), 2);  // 1.5 goes to the even neighbour
+  EXPECT_EQ(twipsToPixels(37.5), 2);
+}
+
+TEST(SettingsStore, BadFilesReadAsDefaults) {
+  TempDir dir;
+  SettingsStore store(dir.path());
+  const std::string file = store.fileFor("Vindel Internett");
+  const std::string contents[] = {"", "\x00\x01\xff\xfe garbage\n[", "[storrelse\nwidth=1\n",
+                                  std::string(100000, '['), "width=5\n"};
+  for (size_t i = 0; i < std::size(contents); ++i) {
+    SCOPED_TRACE(i);
+    testing::writeFile(file, contents[i]);
+    Settings settings(store);
+    EXPECT_FALSE(settings.number(keys::kWidth).has_value());
+    EXPECT_TRUE(settings.popUpBlocking());
+  }
+  testing::writeFile(file, "[storrelse]\nwidth=bred\nheight=\n");
+  EXPECT_FALSE(Settings(store).number(keys::kWidth).has_value());
+  EXPECT_FALSE(Settings(store).number(keys::kHeight).has_value());
+}
+
+TEST(SettingsStore, WritingKeepsWhatItDoesNotUnderstand) {
+  TempDir dir;
+  SettingsStore store(dir.path());
+  const std::string file = store.fileFor("Vindel Internett");
+  testing::writeFile(file, "; a comment\nloose line\n[storrelse]\nwidth=100\n\n[x]\ny=z\n");
+  ASSERT_TRUE(store.write("Vindel Internett", "storrelse", "height", "200"));
+  auto text = testing::readFile(file);
+  EXPECT_NE(text.find("; a comment\nloose line\n"), std::string::npos) << text;
+  EXPECT_EQ(store.read("Vindel Internett", "storrelse", "width"), "100");
+  EXPECT_EQ(store.read("Vindel Internett", "storrelse", "height"), "200");
+  EXPECT_EQ(store.read("Vindel Internett", "x", "y"), "z");
+}
+
+TEST(SettingsStore, UnwritableFolderFailsQuietlyAndKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  TempDir dir;
+  SettingsStore store(dir.path());
+  ASSERT_TRUE(store.write("Vindel Internett", "a", "b", "old"));
+  chmod(dir.path().c_str(), 0500);
+  EXPECT_FALSE(store.write("Vindel Internett", "a", "b", "new"));
+  chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(store.read("Vindel Internett", "a", "b"), "old");
+}
+
+TEST(SettingsStore, FolderThatIsAFileFailsQuietly) {
+  TempDir dir;
+  testing::writeFile(dir.file("blocked"), "x");
+  SettingsStore store(dir.file("blocked") + "/sub");
+  EXPECT_FALSE(store.write("Vindel Internett", "a", "b", "c"));
+  EXPECT_EQ(store.read("Vindel Internett", "a", "b", "d"), "d");
+}
+
+// Two processes hammering different keys at once: every key survives.
+TEST(SettingsStore, ConcurrentWritersLoseNothing) {
+  TempDir dir;
+  const int kWrites = 150;
+  pid_t children[2];
+  for (int p = 0; p < 2; ++p) {
+    children[p] = fork();
+    ASSERT_GE(children[p], 0);
+    if (children[p] == 0) {
+      SettingsStore store(dir.path());
+      for (int i = 0; i < kWrites; ++i) {
+        store.write("Vindel Internett", "p" + std::to_string(p), "k" + std::to_string(i),
+                    std::to_string(i));
+      }
+      _exit(0);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  SettingsStore store(dir.path());
+  for (int p = 0; p < 2; ++p) {
+    for (int i = 0; i < kWrites; ++i) {
+      EXPECT_EQ(store.read("Vindel Internett", "p" + std::to_string(p), "k" + std::to_string(i)),
+                std::to_string(i))
+          << p << "/" << i;
+    }
+  }
+}
+
+// A writer killed at any moment leaves one complete version of the file.
+TEST(SettingsStore, KilledWriterNeverLeavesATornFile) {
+  TempDir dir;
+  SettingsStore store(dir.path());
+  const std::string big(4000, 'x');
+  ASSERT_TRUE(store.write("Vindel Internett", "s", "v", "0" + big));
+  for (int round = 0; round < 40; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 1;; ++i) store.write("Vindel Internett", "s", "v", std::to_string(i) + big);
+    }
+    usleep(1000 + (round * 337) % 4000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    auto value = store.read("Vindel Internett", "s", "v");
+    ASSERT_TRUE(value.has_value()) << "round " << round;
+    ASSERT_GE(value->size(), big.size());
+    EXPECT_EQ(value->substr(value->size() - big.size()), big) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace vindel
