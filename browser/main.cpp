@@ -1,1 +1,24 @@
-int main() { return 0; }
+// The browser program: its first window is the program.
+#include <gtkmm/main.h>
+
+#include "browser/WebKitView.h"
+#include "browser/core/CommandLine.h"
+#include "browser/frmBrowser.h"
+#include "browser/modFelles.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  vindel::felles().commandLine = vindel::joinArguments(arguments);
+  // GTK would take options such as "--help" for itself; the browser's
+  // command line is its own, so GTK sees only the program name.
+  int gtkArgc = 1;
+  Gtk::Main kit(gtkArgc, argv);
+
+  auto* window = new vindel::frmBrowser(std::make_unique<vindel::WebKitView>());
+  window->Form_Load();
+  const auto kind = vindel::interpretCommandLine(vindel::felles().commandLine).kind;
+  if (kind != vindel::StartKind::CalendarOnly && kind != vindel::StartKind::FavouritesOnly)
+    window->show();
+  Gtk::Main::run();
+  return 0;
+}

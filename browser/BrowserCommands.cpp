@@ -1,0 +1,188 @@
+// The browser window's commands: menus, toolbar, address box and keys.
+#include <gdk/gdkkeysyms.h>
+#include <glibmm/main.h>
+#include <gtkmm/entry.h>
+
+#include "browser/BrowserChrome.h"
+#include "browser/core/Settings.h"
+#include "browser/frmBrowser.h"
+#include "browser/modFelles.h"
+#include "platform/Launcher.h"
+#include "platform/core/ProgramFolder.h"
+
+namespace vindel {
+
+void frmBrowser::registerCommands() {
+  commands_ = {
+      // Toolbar: every click first starts the load watcher.
+      {"tool:0", [this] { goBack(true); }},
+      {"tool:1", [this] { goForward(true); }},
+      {"tool:2", [this] { stopFromToolbar(); }},
+      {"tool:3", [this] { reload(true); }},
+      {"tool:4", [this] { goHome(true); }},
+      {"tool:5", [this] { goSearchPage(true); }},
+      {"cmdgå", [this] { onGoClicked(); }},
+      // "&Fil"
+      {"mnuNyttVindu", [this] { newWindow(); }},
+      {"mnuForrige", [this] { goBack(false); }},
+      {"mnuNeste", [this] { goForward(false); }},
+      {"mnuStopp", [this] { stopFromMenu(); }},
+      {"mnuOppdater", [this] { reload(false); }},
+      {"mnuHjem", [this] { goHome(false); }},
+      {"mnuSok", [this] { goSearchPage(false); }},
+      {"mnuAvslutt", [this] { closeWindow(); }},
+      // "&Endre"
+      {"mnuKopier", [this] { pageCommand(PageCommand::Copy); }},
+      {"mnuLimInn", [this] { pageCommand(PageCommand::Paste); }},
+      {"mnuMerkAlt", [this] { pageCommand(PageCommand::SelectAll); }},
+  };
+}
+
+void frmBrowser::runCommand(const std::string& name) {
+  auto it = commands_.find(name);
+  if (it != commands_.end()) it->second();
+}
+
+// ---------------------------------------------------------------- load watcher
+
+void frmBrowser::startLoadWatcher() {
+  if (timTimer_.connected()) return;
+  timTimer_ = Glib::signal_timeout().connect([this] { return onLoadWatcherTick(); }, 5);
+}
+
+bool frmBrowser::onLoadWatcherTick() {
+  if (view_->Busy()) {
+    chrome_->showProgress(true);
+    return true;
+  }
+  setAddressText(view_->LocationURL());
+  chrome_->showProgress(false);
+  chrome_->setProgress(0, 100);
+  return false;
+}
+
+// ---------------------------------------------------------------- navigation
+
+void frmBrowser::goBack(bool watch) {
+  if (watch) startLoadWatcher();
+  view_->GoBack();
+}
+
+void frmBrowser::goForward(bool watch) {
+  if (watch) startLoadWatcher();
+  view_->GoForward();
+}
+
+void frmBrowser::stopFromToolbar() {
+  startLoadWatcher();
+  timTimer_.disconnect();
+  view_->Stop();
+  setAddressText(view_->LocationURL());
+  chrome_->showProgress(false);
+}
+
+void frmBrowser::stopFromMenu() {
+  timTimer_.disconnect();
+  view_->Stop();
+  set_title("Vindel Nettleser - " + view_->LocationName());
+  setAddressText(view_->LocationURL());
+}
+
+void frmBrowser::reload(bool watch) {
+  if (watch) startLoadWatcher();
+  view_->Refresh();
+}
+
+void frmBrowser::goHome(bool watch) {
+  if (watch) startLoadWatcher();
+  view_->Navigate(settings_.startPage());
+}
+
+void frmBrowser::goSearchPage(bool watch) {
+  if (watch) startLoadWatcher();
+  view_->Navigate(settings_.searchPage());
+}
+
+void frmBrowser::newWindow() {
+  saveWindowSize();
+  if (!minimised_) saveWindowState();
+  runCommand("recent:write");
+  saveAddress();
+  startProgram({programFolder() + "/vindel", "/s"});
+}
+
+void frmBrowser::pageCommand(PageCommand command) {
+  if (!view_->ExecWB(command)) runCommand("error:unexpected");
+}
+
+// ---------------------------------------------------------------- address box
+
+std::string frmBrowser::addressText() const { return cboAddress_.get_entry_text(); }
+
+void frmBrowser::setAddressText(const std::string& text) {
+  settingAddress_ = true;
+  cboAddress_.get_entry()->set_text(text);
+  settingAddress_ = false;
+}
+
+void frmBrowser::navigateFromAddressBox() {
+  startLoadWatcher();
+  view_->Navigate(addressText());
+  view_->GrabFocus();
+}
+
+void frmBrowser::onAddressActivate() {
+  navigateFromAddressBox();
+  runCommand("recent:add-typed");
+  view_->GrabFocus();
+}
+
+void frmBrowser::onAddressChanged() {
+  // Typing fires "changed" too; only a choice from the list navigates.
+  if (settingAddress_ || cboAddress_.get_active_row_number() < 0) return;
+  navigateFromAddressBox();
+}
+
+void frmBrowser::onGoClicked() {
+  startLoadWatcher();
+  view_->Navigate(addressText());
+  runCommand("recent:add-typed");
+  view_->GrabFocus();
+}
+
+// ---------------------------------------------------------------- keys
+
+bool frmBrowser::on_key_press_event(GdkEventKey* event) {
+  const auto mods = event->state & gtk_accelerator_get_default_mod_mask();
+  const bool alt = mods == GDK_MOD1_MASK;
+  const bool ctrl = mods == GDK_CONTROL_MASK;
+  switch (event->keyval) {
+    case GDK_KEY_F5:
+      if (!mods) return reload(true), true;
+      break;
+    case GDK_KEY_Left:
+      if (alt) return goBack(true), true;
+      break;
+    case GDK_KEY_Right:
+      if (alt) return goForward(true), true;
+      break;
+    case GDK_KEY_Escape:
+      if (!mods && view_->Busy()) return stopFromToolbar(), true;
+      break;
+    case GDK_KEY_l:
+    case GDK_KEY_L:
+    case GDK_KEY_d:
+    case GDK_KEY_D: {
+      bool wanted = (event->keyval == GDK_KEY_l || event->keyval == GDK_KEY_L) ? ctrl : alt;
+      if (!wanted) break;
+      cboAddress_.get_entry()->grab_focus();
+      cboAddress_.get_entry()->select_region(0, -1);
+      return true;
+    }
+    default:
+      break;
+  }
+  return Gtk::Window::on_key_press_event(event);
+}
+
+}  // namespace vindel

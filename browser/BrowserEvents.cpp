@@ -1,0 +1,74 @@
+// How the browser window follows its web view.
+#include <cmath>
+
+#include "browser/BrowserChrome.h"
+#include "browser/frmBrowser.h"
+#include "browser/modFelles.h"
+
+namespace vindel {
+
+void frmBrowser::connectViewEvents() {
+  auto& v = *view_;
+  v.StatusTextChange.connect(sigc::mem_fun(*this, &frmBrowser::onStatusTextChange));
+  v.ProgressChange.connect(sigc::mem_fun(*this, &frmBrowser::onProgressChange));
+  v.DownloadComplete.connect(sigc::mem_fun(*this, &frmBrowser::onDownloadComplete));
+  v.TitleChange.connect(sigc::mem_fun(*this, &frmBrowser::onTitleChange));
+  v.WindowSetWidth.connect(sigc::mem_fun(*this, &frmBrowser::onWindowSetWidth));
+  v.WindowSetHeight.connect(sigc::mem_fun(*this, &frmBrowser::onWindowSetHeight));
+  v.WindowClosing.connect(sigc::mem_fun(*this, &frmBrowser::onWindowClosing));
+  v.NavigateError.connect(sigc::mem_fun(*this, &frmBrowser::onNavigateError));
+  v.Crashed.connect(sigc::mem_fun(*this, &frmBrowser::onCrashed));
+}
+
+void frmBrowser::onStatusTextChange(const std::string& text) { lblUrl_.set_text(text); }
+
+void frmBrowser::onProgressChange(long progress, long progressMax) {
+  if (progressMax == 0) {
+    lblStatus_.set_text("");
+    return;
+  }
+  double remaining = std::nearbyint(double(progressMax - progress) / progressMax * 100);
+  long percent = 100 - static_cast<long>(remaining);
+  chrome_->setProgress(progress, progressMax);
+  lblStatus_.set_text(std::to_string(percent) + "%");
+}
+
+void frmBrowser::onDownloadComplete() {
+  setAddressText(view_->LocationURL());
+  lblStatus_.set_text("");
+}
+
+void frmBrowser::onTitleChange(const std::string& title) {
+  set_title("Vindel 2007 - " + title);
+  felles().SideTittel = title;
+}
+
+void frmBrowser::onWindowSetWidth(int width) {
+  int w = 0, h = 0;
+  get_size(w, h);
+  resize(std::max(1, width), h);
+}
+
+void frmBrowser::onWindowSetHeight(int height) {
+  int w = 0, h = 0;
+  get_size(w, h);
+  // The page area gets the height asked for, beside toolbar, address row,
+  // menu, caption and status bar (1500 twips).
+  resize(w, std::max(1, height + chrome_->toolbarHeight() + 100));
+}
+
+void frmBrowser::onWindowClosing(bool, bool& cancel) {
+  cancel = true;
+  runCommand("ask:close");
+}
+
+void frmBrowser::onNavigateError(const std::string&, int) {
+  const std::string remembered = view_->LocationURL();
+  if (!get_visible()) return;
+  runCommand("error:navigate");
+  view_->Navigate(remembered);
+}
+
+void frmBrowser::onCrashed() { lblUrl_.set_text("Siden sluttet å svare. Trykk F5 for å laste den inn på nytt."); }
+
+}  // namespace vindel

@@ -1,0 +1,264 @@
+#include "browser/WebKitView.h"
+
+#include <glibmm/main.h>
+#include <gtkmm/widget.h>
+
+#include <cmath>
+
+#include "browser/core/AddressCompletion.h"
+#include "browser/core/Settings.h"
+
+namespace vindel {
+namespace {
+
+constexpr long kProgressMax = 1000;
+
+std::string appFolder(const char* base) { return std::string(base) + "/vindel"; }
+
+std::string hostOf(const std::string& uri) {
+  gchar* scheme = g_uri_parse_scheme(uri.c_str());
+  if (!scheme) return uri;
+  g_free(scheme);
+  GUri* parsed = g_uri_parse(uri.c_str(), G_URI_FLAGS_NONE, nullptr);
+  if (!parsed) return uri;
+  const char* host = g_uri_get_host(parsed);
+  std::string result = host && *host ? host : uri;
+  g_uri_unref(parsed);
+  return result;
+}
+
+}  // namespace
+
+WebKitWebContext* WebKitView::context() {
+  static WebKitWebContext* shared = [] {
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+        "base-data-directory", appFolder(g_get_user_data_dir()).c_str(), "base-cache-directory",
+        appFolder(g_get_user_cache_dir()).c_str(), nullptr);
+    WebKitWebContext* ctx = webkit_web_context_new_with_website_data_manager(data);
+    g_object_unref(data);
+    return ctx;
+  }();
+  return shared;
+}
+
+WebKitView::WebKitView()
+    : WebKitView(WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context()))) {}
+
+WebKitView::WebKitView(WebKitWebView* view) : view_(view) {
+  g_object_ref_sink(view_);
+  widget_ = Glib::wrap(GTK_WIDGET(view_), false);
+  setupSettings();
+  connectSignals();
+}
+
+WebKitView::~WebKitView() {
+  g_signal_handlers_disconnect_by_data(view_, this);
+  if (auto* props = webkit_web_view_get_window_properties(view_))
+    g_signal_handlers_disconnect_by_data(props, this);
+  g_object_unref(view_);
+}
+
+void WebKitView::setupSettings() {
+  WebKitSettings* settings = webkit_web_view_get_settings(view_);
+  // Every new-window request must reach the window's own pop-up decision.
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, TRUE);
+  Settings stored;
+  webkit_settings_set_enable_javascript(settings, stored.truth(keys::kJavaScript, true));
+  webkit_settings_set_auto_load_images(settings, stored.truth(keys::kImages, true));
+}
+
+void WebKitView::connectSignals() {
+  g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+  g_signal_connect(view_, "load-failed", G_CALLBACK(onLoadFailed), this);
+  g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(onTlsFailed), this);
+  g_signal_connect(view_, "notify::estimated-load-progress", G_CALLBACK(onProgress), this);
+  g_signal_connect(view_, "notify::title", G_CALLBACK(onTitle), this);
+  g_signal_connect(view_, "mouse-target-changed", G_CALLBACK(onMouseTarget), this);
+  g_signal_connect(view_, "create", G_CALLBACK(onCreate), this);
+  g_signal_connect(view_, "close", G_CALLBACK(onClose), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onCrashed), this);
+  if (auto* props = webkit_web_view_get_window_properties(view_))
+    g_signal_connect(props, "notify::geometry", G_CALLBACK(onGeometry), this);
+}
+
+Gtk::Widget& WebKitView::widget() { return *widget_; }
+
+void WebKitView::Navigate(const std::string& address) {
+  std::string uri = completeAddress(address);
+  if (uri.empty()) return;
+  webkit_web_view_load_uri(view_, uri.c_str());
+}
+
+bool WebKitView::GoBack() {
+  if (!webkit_web_view_can_go_back(view_)) return false;
+  webkit_web_view_go_back(view_);
+  return true;
+}
+
+bool WebKitView::GoForward() {
+  if (!webkit_web_view_can_go_forward(view_)) return false;
+  webkit_web_view_go_forward(view_);
+  return true;
+}
+
+void WebKitView::Stop() { webkit_web_view_stop_loading(view_); }
+
+void WebKitView::Refresh() { webkit_web_view_reload(view_); }
+
+bool WebKitView::ExecWB(PageCommand command) {
+  switch (command) {
+    case PageCommand::Copy:
+      webkit_web_view_execute_editing_command(view_, WEBKIT_EDITING_COMMAND_COPY);
+      return true;
+    case PageCommand::Paste:
+      webkit_web_view_execute_editing_command(view_, WEBKIT_EDITING_COMMAND_PASTE);
+      return true;
+    case PageCommand::SelectAll:
+      webkit_web_view_execute_editing_command(view_, WEBKIT_EDITING_COMMAND_SELECT_ALL);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WebKitView::GrabFocus() { gtk_widget_grab_focus(GTK_WIDGET(view_)); }
+
+std::string WebKitView::LocationURL() const {
+  const gchar* uri = webkit_web_view_get_uri(view_);
+  return uri ? uri : "";
+}
+
+std::string WebKitView::LocationName() const {
+  const gchar* title = webkit_web_view_get_title(view_);
+  if (title && *title) return title;
+  return LocationURL();
+}
+
+bool WebKitView::Busy() const { return webkit_web_view_is_loading(view_); }
+
+std::unique_ptr<WebViewPort> WebKitView::createRelatedView() {
+  auto* related = WEBKIT_WEB_VIEW(webkit_web_view_new_with_related_view(view_));
+  return std::unique_ptr<WebViewPort>(new WebKitView(related));
+}
+
+void WebKitView::runScript(const std::string& script) {
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
+}
+
+void WebKitView::applyStoredSettings() {
+  // Views read the store when they are made; nothing else to do yet.
+}
+
+void WebKitView::emitStatus(const std::string& text) { StatusTextChange.emit(text); }
+
+void WebKitView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  const gchar* uri = webkit_web_view_get_uri(view);
+  std::string host = hostOf(uri ? uri : "");
+  switch (event) {
+    case WEBKIT_LOAD_STARTED:
+      self->loading_ = true;
+      self->emitStatus("Kobler til " + host + "...");
+      break;
+    case WEBKIT_LOAD_COMMITTED:
+      self->emitStatus("Laster inn " + host + "...");
+      break;
+    case WEBKIT_LOAD_FINISHED:
+      self->loading_ = false;
+      self->ProgressChange.emit(kProgressMax, kProgressMax);
+      self->emitStatus("Ferdig");
+      self->DownloadComplete.emit();
+      break;
+    default:
+      break;
+  }
+}
+
+gboolean WebKitView::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error,
+                                  gpointer data) {
+  // A stop, a new navigation, a download or an ignored response is no failure.
+  if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+      g_error_matches(error, WEBKIT_POLICY_ERROR,
+                      WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+    return FALSE;
+  auto* self = static_cast<WebKitView*>(data);
+  std::string failed = uri ? uri : "";
+  int code = error ? error->code : 0;
+  // Reported once the engine is back on the page it had, so the window's
+  // "return to the address it held" finds that page and not the failed one.
+  self->reportLater(failed, code);
+  return TRUE;
+}
+
+void WebKitView::reportLater(const std::string& url, int code) {
+  std::weak_ptr<bool> alive = alive_;
+  Glib::signal_idle().connect_once([this, alive, url, code] {
+    if (!alive.expired()) NavigateError.emit(url, code);
+  });
+}
+
+gboolean WebKitView::onTlsFailed(WebKitWebView*, gchar* uri, GTlsCertificate*,
+                                 GTlsCertificateFlags flags, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  std::string failed = uri ? uri : "";
+  self->reportLater(failed, static_cast<int>(flags));
+  return TRUE;
+}
+
+void WebKitView::onProgress(GObject*, GParamSpec*, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  double p = webkit_web_view_get_estimated_load_progress(self->view_);
+  self->ProgressChange.emit(std::lround(p * kProgressMax), kProgressMax);
+}
+
+void WebKitView::onTitle(GObject*, GParamSpec*, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  const gchar* title = webkit_web_view_get_title(self->view_);
+  self->TitleChange.emit(title ? title : "");
+}
+
+void WebKitView::onMouseTarget(WebKitWebView*, WebKitHitTestResult* hit, guint, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  std::string link;
+  if (webkit_hit_test_result_context_is_link(hit)) {
+    const gchar* uri = webkit_hit_test_result_get_link_uri(hit);
+    link = uri ? uri : "";
+  }
+  if (link != self->linkStatus_) {
+    self->linkStatus_ = link;
+    self->emitStatus(link);
+  }
+}
+
+GtkWidget* WebKitView::onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  NewWindowRequest request;
+  request.byUserClick = webkit_navigation_action_get_navigation_type(action) ==
+                        WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  self->NewWindow2.emit(request);
+  if (request.cancel || !request.served) return nullptr;
+  auto* served = dynamic_cast<WebKitView*>(request.served);
+  return served ? GTK_WIDGET(served->view_) : nullptr;
+}
+
+void WebKitView::onClose(WebKitWebView*, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  bool cancel = false;
+  self->WindowClosing.emit(false, cancel);
+}
+
+void WebKitView::onGeometry(GObject* props, GParamSpec*, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  GdkRectangle geometry{};
+  webkit_window_properties_get_geometry(WEBKIT_WINDOW_PROPERTIES(props), &geometry);
+  self->WindowSetResizable.emit(webkit_window_properties_get_resizable(WEBKIT_WINDOW_PROPERTIES(props)));
+  if (geometry.width > 0) self->WindowSetWidth.emit(geometry.width);
+  if (geometry.height > 0) self->WindowSetHeight.emit(geometry.height);
+}
+
+void WebKitView::onCrashed(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+  static_cast<WebKitView*>(data)->Crashed.emit();
+}
+
+}  // namespace vindel

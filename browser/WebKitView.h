@@ -1,0 +1,68 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include "browser/WebViewPort.h"
+
+namespace vindel {
+
+// The web view port over WebKitGTK. This file and its .cpp are the only
+// places that see the engine's own types.
+class WebKitView : public WebViewPort {
+ public:
+  WebKitView();
+  ~WebKitView() override;
+  WebKitView(const WebKitView&) = delete;
+  WebKitView& operator=(const WebKitView&) = delete;
+
+  Gtk::Widget& widget() override;
+  void Navigate(const std::string& address) override;
+  bool GoBack() override;
+  bool GoForward() override;
+  void Stop() override;
+  void Refresh() override;
+  bool ExecWB(PageCommand command) override;
+  void GrabFocus() override;
+  std::string LocationURL() const override;
+  std::string LocationName() const override;
+  bool Busy() const override;
+  std::unique_ptr<WebViewPort> createRelatedView() override;
+
+  // Runs a function of the page's script, for pages of our own (the tip page).
+  void runScript(const std::string& script);
+
+  // Applies the engine settings of the settings store to every view.
+  static void applyStoredSettings();
+  // The process's one web context, with its data and cache folders.
+  static WebKitWebContext* context();
+
+  WebKitWebView* engineView() const { return view_; }
+
+ private:
+  explicit WebKitView(WebKitWebView* view);
+  void connectSignals();
+  void setupSettings();
+
+  static void onLoadChanged(WebKitWebView*, WebKitLoadEvent, gpointer self);
+  static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError*, gpointer self);
+  static gboolean onTlsFailed(WebKitWebView*, gchar* uri, GTlsCertificate*, GTlsCertificateFlags,
+                              gpointer self);
+  static void onProgress(GObject*, GParamSpec*, gpointer self);
+  static void onTitle(GObject*, GParamSpec*, gpointer self);
+  static void onMouseTarget(WebKitWebView*, WebKitHitTestResult*, guint, gpointer self);
+  static GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer self);
+  static void onClose(WebKitWebView*, gpointer self);
+  static void onGeometry(GObject*, GParamSpec*, gpointer self);
+  static void onCrashed(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);
+
+  void emitStatus(const std::string& text);
+  void reportLater(const std::string& url, int code);
+
+  WebKitWebView* view_ = nullptr;
+  Gtk::Widget* widget_ = nullptr;
+  std::string linkStatus_;
+  bool loading_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace vindel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtkmm/widget.h>
+#include <sigc++/signal.h>
+
+#include <memory>
+#include <string>
+
+namespace vindel {
+
+// The page commands the browser window runs on its web view.
+enum class PageCommand {
+  SaveAs,
+  Print,
+  PrintPreview,
+  PageSetup,
+  Properties,
+  Copy,
+  Paste,
+  SelectAll,
+};
+
+class WebViewPort;
+
+// A page asks for a new window. The handler either leaves it refused or
+// clears `cancel` and names a view made with createRelatedView() of the
+// opener (owned by the window that shows it), in which the new page loads.
+struct NewWindowRequest {
+  bool cancel = true;
+  WebViewPort* served = nullptr;
+  bool byUserClick = false;  // a clicked link rather than a script
+};
+
+// The only way the browser window talks to its web engine. One implementation
+// wraps WebKitWebView; tests use a scripted double.
+class WebViewPort {
+ public:
+  virtual ~WebViewPort() = default;
+
+  virtual Gtk::Widget& widget() = 0;
+
+  virtual void Navigate(const std::string& address) = 0;
+  // False when there is nothing to go back or forward to.
+  virtual bool GoBack() = 0;
+  virtual bool GoForward() = 0;
+  virtual void Stop() = 0;
+  virtual void Refresh() = 0;
+  // False when the command could not be carried out.
+  virtual bool ExecWB(PageCommand command) = 0;
+  virtual void GrabFocus() = 0;
+
+  virtual std::string LocationURL() const = 0;
+  virtual std::string LocationName() const = 0;
+  virtual bool Busy() const = 0;
+
+  // A view that shares this one's web process; the engine only lets a page's
+  // pop-up load into a view made this way.
+  virtual std::unique_ptr<WebViewPort> createRelatedView() = 0;
+
+  // Events, named as the window's handlers know them.
+  sigc::signal<void(const std::string&)> StatusTextChange;
+  sigc::signal<void(long progress, long progressMax)> ProgressChange;
+  sigc::signal<void()> DownloadComplete;
+  sigc::signal<void(const std::string&)> TitleChange;
+  sigc::signal<void(NewWindowRequest&)> NewWindow2;
+  sigc::signal<void(bool)> WindowSetResizable;
+  sigc::signal<void(int)> WindowSetWidth;
+  sigc::signal<void(int)> WindowSetHeight;
+  sigc::signal<void(bool isChildWindow, bool& cancel)> WindowClosing;
+  sigc::signal<void(const std::string& url, int statusCode)> NavigateError;
+  // The page's engine process went away; the view shows nothing until reloaded.
+  sigc::signal<void()> Crashed;
+};
+
+}  // namespace vindel

@@ -1,0 +1,62 @@
+#include "browser/core/AddressCompletion.h"
+
+#include <glib.h>
+
+#include <cctype>
+
+namespace vindel {
+namespace {
+
+std::string trimmed(const std::string& s) {
+  auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  auto e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+std::string fileUri(const std::string& path) {
+  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+  if (!uri) return "file://" + path;
+  std::string result = uri;
+  g_free(uri);
+  return result;
+}
+
+}  // namespace
+
+bool hasScheme(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!(std::isalnum(c) || c == '+' || c == '-' || c == '.')) break;
+    ++i;
+  }
+  if (i < 2 || i >= text.size() || text[i] != ':') return false;
+  return std::isalpha(static_cast<unsigned char>(text[0])) != 0;
+}
+
+std::string completeAddress(const std::string& typed) {
+  std::string text = trimmed(typed);
+  if (text.empty()) return "";
+  if (text[0] == '/') {
+    // An absolute path, perhaps with a "#anchor" that belongs to the address.
+    auto hash = text.find('#');
+    std::string path = text.substr(0, hash);
+    std::string uri = fileUri(path);
+    if (hash != std::string::npos) uri += text.substr(hash);
+    return uri;
+  }
+  if (text.size() > 1 && text[0] == '~' && text[1] == '/') {
+    const char* home = g_get_home_dir();
+    return fileUri(std::string(home ? home : "") + text.substr(1));
+  }
+  // "localhost:8080" has the shape of a scheme; a digit after the colon says port.
+  if (hasScheme(text)) {
+    auto colon = text.find(':');
+    bool port = colon + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[colon + 1]));
+    if (!port) return text;
+  }
+  return "http://" + text;
+}
+
+}  // namespace vindel

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <gtkmm/box.h>
+#include <gtkmm/comboboxtext.h>
+#include <gtkmm/label.h>
+#include <gtkmm/menu.h>
+#include <gtkmm/menubar.h>
+#include <gtkmm/menuitem.h>
+#include <gtkmm/separatormenuitem.h>
+#include <gtkmm/window.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "browser/WebViewPort.h"
+#include "browser/core/Settings.h"
+#include "controls/FormLayout.h"
+
+namespace vindel {
+
+class BrowserChrome;
+
+// The browser window: toolbar, address box, web view, status bar and menus.
+// Creating one and calling Form_Load runs the opening sequence; closing it by
+// any means runs the closing sequence.
+class frmBrowser : public Gtk::Window {
+ public:
+  // Design size: 11970 x 5985 twips.
+  static constexpr int kDesignWidth = 798;
+  static constexpr int kDesignHeight = 399;
+
+  explicit frmBrowser(std::unique_ptr<WebViewPort> view, Settings settings = Settings());
+  ~frmBrowser() override;
+
+  // The opening sequence. `servedPopUp` is true for a window that a page's
+  // pop-up request opened: its engine loads the pop-up by itself, so the
+  // window navigates nowhere.
+  void Form_Load(bool servedPopUp = false);
+
+  // Closes this window: the closing sequence, then the window goes.
+  void closeWindow();
+
+  // Runs a menu or toolbar command by its name ("mnuNyttVindu", "tool:0", ...).
+  void runCommand(const std::string& name);
+  bool hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
+
+  WebViewPort& brwWebBrowser() { return *view_; }
+  Gtk::ComboBoxText& cboAddress() { return cboAddress_; }
+  Gtk::Label& lblStatusPop() { return lblStatusPop_; }
+  Gtk::Label& lblStatus() { return lblStatus_; }
+  Gtk::Label& lblUrl() { return lblUrl_; }
+  std::string addressText() const;
+  void setAddressText(const std::string& text);
+
+  bool PopUpTillatt() const { return popUpTillatt_; }
+  bool isMinimised() const { return minimised_; }
+  bool isMaximised() const { return maximised_; }
+  bool loadWatcherRunning() const { return timTimer_.connected(); }
+
+  // The favourites menu's user part, rebuilt from the favourites file.
+  void FyllFavorittMeny();
+
+ protected:
+  bool on_delete_event(GdkEventAny* event) override;
+  bool on_window_state_event(GdkEventWindowState* event) override;
+  bool on_key_press_event(GdkEventKey* event) override;
+
+ private:
+  friend class BrowserChrome;
+
+  // Construction.
+  void buildLayout();
+  void buildMenus();
+  void registerCommands();
+  void connectViewEvents();
+  void applyResizeRule(int width, int height);
+  Gtk::MenuItem& addMenuItem(Gtk::Menu& menu, const std::string& caption,
+                             const std::string& command, const std::string& accel = "");
+  void addSeparator(Gtk::Menu& menu);
+
+  // Opening and closing.
+  void restoreWindowSize();
+  void restoreWindowState();
+  void interpretCommandLine(bool servedPopUp);
+  void saveWindowSize();
+  void saveWindowState();
+  void saveAddress();
+  void showCommandLineHelp();
+  void removeFavouritesFile();
+
+  // Commands.
+  void startLoadWatcher();
+  bool onLoadWatcherTick();
+  void goBack(bool watch);
+  void goForward(bool watch);
+  void stopFromToolbar();
+  void stopFromMenu();
+  void reload(bool watch);
+  void goHome(bool watch);
+  void goSearchPage(bool watch);
+  void newWindow();
+  void openFile();
+  void saveAs();
+  void pageCommand(PageCommand command);
+  void navigateFromAddressBox();
+  void onAddressActivate();
+  void onAddressChanged();
+  void onGoClicked();
+
+  // Web view events.
+  void onStatusTextChange(const std::string& text);
+  void onProgressChange(long progress, long progressMax);
+  void onDownloadComplete();
+  void onTitleChange(const std::string& title);
+  void onWindowSetWidth(int width);
+  void onWindowSetHeight(int height);
+  void onWindowClosing(bool isChild, bool& cancel);
+  void onNavigateError(const std::string& url, int status);
+  void onCrashed();
+
+  Settings settings_;
+  std::unique_ptr<WebViewPort> view_;
+
+  Gtk::Box vbox_{Gtk::ORIENTATION_VERTICAL};
+  Gtk::MenuBar menuBar_;
+  std::vector<std::unique_ptr<Gtk::Menu>> menus_;
+  std::vector<std::unique_ptr<Gtk::Widget>> ownedItems_;
+  Gtk::Menu mnuMouse_;
+  Gtk::Menu* mnuFavoritter_ = nullptr;  // "Mine favoritter"
+  Gtk::MenuItem* mnuFavoritterEdit_ = nullptr;
+  std::vector<std::unique_ptr<Gtk::Widget>> userFavouriteItems_;
+
+  FormLayout client_;
+  std::unique_ptr<BrowserChrome> chrome_;
+  Gtk::Label lblAddress_;
+  Gtk::ComboBoxText cboAddress_{true};
+  Gtk::Label lblUrl_;
+  Gtk::Label lblStatus_;
+  Gtk::Label lblStatusPop_;
+
+  std::map<std::string, std::function<void()>> commands_;
+  sigc::connection timTimer_;
+
+  bool popUpBlocking_ = true;
+  bool popUpTillatt_ = false;
+  std::string nyttVinduAdresse_;
+  bool minimised_ = false;
+  bool maximised_ = false;
+  bool closed_ = false;
+  bool settingAddress_ = false;
+};
+
+}  // namespace vindel
