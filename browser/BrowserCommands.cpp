@@ -7,6 +7,8 @@
 #include "browser/core/Settings.h"
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
+#include "dialogs/frmMelding.h"
+#include "platform/MessageBox.h"
 #include "platform/Launcher.h"
 #include "platform/core/ProgramFolder.h"
 
@@ -106,13 +108,78 @@ void frmBrowser::goSearchPage(bool watch) {
 void frmBrowser::newWindow() {
   saveWindowSize();
   if (!minimised_) saveWindowState();
-  runCommand("recent:write");
+  SisteSkriv();
   saveAddress();
   startProgram({programFolder() + "/vindel", "/s"});
 }
 
 void frmBrowser::pageCommand(PageCommand command) {
-  if (!view_->ExecWB(command)) runCommand("error:unexpected");
+  if (!view_->ExecWB(command)) showUnexpectedError();
+}
+
+// ---------------------------------------------------------------- messages
+
+void frmBrowser::showUnexpectedError() {
+  VisMelding("Det oppstod en uventet feil i programmet.", "Feil", apps::kBrowser, 0, 0);
+}
+
+void frmBrowser::askCloseFromPage() {
+  if (VisMelding("Nettsiden du bruker vil stenge vinduet. Vil du fortsette?", "Steng vindu",
+                 apps::kBrowser, 2, 2) == 1)
+    closeWindow();
+}
+
+void frmBrowser::showNavigateError() {
+  VisMelding(
+      "Vindel klarte ikke å laste inn nettsiden! Sjekk at du er tilkoblet internett og prøv igjen.",
+      "Feil ved lasting av siden", apps::kBrowser, 0, 2);
+}
+
+// ---------------------------------------------------------------- recent addresses
+
+namespace {
+void reportRecentFailure(const RecentResult& result) {
+  if (!result.ok()) MsgBox({result.message, kRecentTitle, MsgButtons::Ok, MsgIcon::None});
+}
+}  // namespace
+
+void frmBrowser::fillAddressList() {
+  settingAddress_ = true;
+  cboAddress_.remove_all();
+  for (const auto& item : recent_.items()) cboAddress_.append(item);
+  settingAddress_ = false;
+}
+
+void frmBrowser::SisteLes() {
+  auto result = vindel::SisteLes(recentFilePath(), recent_);
+  fillAddressList();
+  reportRecentFailure(result);
+}
+
+void frmBrowser::SisteTomFil() {
+  auto result = vindel::SisteTomFil(recentFilePath());
+  reportRecentFailure(result);
+  setAddressText(view_->LocationURL());
+}
+
+void frmBrowser::SisteSkriv() { reportRecentFailure(vindel::SisteSkriv(recentFilePath(), recent_)); }
+
+void frmBrowser::SisteLeggTil(const std::string& address) {
+  auto change = recent_.SisteLeggTil(address);
+  if (!change.changed) return;
+  const std::string text = addressText();
+  settingAddress_ = true;
+  if (change.removed) cboAddress_.remove_text(static_cast<int>(*change.removed));
+  cboAddress_.prepend(recent_[0]);
+  cboAddress_.get_entry()->set_text(text);
+  settingAddress_ = false;
+}
+
+void frmBrowser::SisteSlett() {
+  auto result = vindel::SisteSlett(recentFilePath(), recent_);
+  fillAddressList();
+  reportRecentFailure(result);
+  setAddressText(view_->LocationURL());
 }
 
 // ---------------------------------------------------------------- address box
@@ -133,7 +200,7 @@ void frmBrowser::navigateFromAddressBox() {
 
 void frmBrowser::onAddressActivate() {
   navigateFromAddressBox();
-  runCommand("recent:add-typed");
+  SisteLeggTil(addressText());
   view_->GrabFocus();
 }
 
@@ -146,7 +213,7 @@ void frmBrowser::onAddressChanged() {
 void frmBrowser::onGoClicked() {
   startLoadWatcher();
   view_->Navigate(addressText());
-  runCommand("recent:add-typed");
+  SisteLeggTil(addressText());
   view_->GrabFocus();
 }
 

@@ -59,14 +59,15 @@ void frmBrowser::onWindowSetHeight(int height) {
 
 void frmBrowser::onWindowClosing(bool, bool& cancel) {
   cancel = true;
-  runCommand("ask:close");
+  askCloseFromPage();
 }
 
-void frmBrowser::onNavigateError(const std::string&, int) {
+void frmBrowser::onNavigateError(const std::string& url, int) {
   const std::string remembered = view_->LocationURL();
   if (!get_visible()) return;
-  runCommand("error:navigate");
-  view_->Navigate(remembered);
+  showNavigateError();
+  // Going back to the failed address itself would fail again, and again.
+  if (!remembered.empty() && remembered != url) view_->Navigate(remembered);
 }
 
 void frmBrowser::onCrashed() { lblUrl_.set_text("Siden sluttet å svare. Trykk F5 for å laste den inn på nytt."); }

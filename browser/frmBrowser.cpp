@@ -239,7 +239,9 @@ void frmBrowser::Form_Load(bool servedPopUp) {
   // 7-8: menu pictures, the favourites menu.
   FyllFavorittMeny();
   // 9: "MouseMenu" is never on the menu bar; it is the toolbar's context menu.
-  // 10: the recent-address list.
+  // 10: the recent-address list, then the file is emptied for this process.
+  SisteLes();
+  SisteTomFil();
   // 11: the command line; "k" and "f" end the sequence here, "?" and "r" the program.
   interpretCommandLine(servedPopUp);
   const auto kind = vindel::interpretCommandLine(felles().commandLine).kind;
@@ -263,11 +265,9 @@ void frmBrowser::restoreWindowSize() {
   auto width = storedPixels(settings_.number(keys::kWidth));
   if (!width) return;
   auto height = storedPixels(settings_.number(keys::kHeight));
-  if (!height) {
-    resize(*width, get_height());
-    return;
-  }
-  resize(*width, *height);
+  int currentWidth = 0, currentHeight = 0;
+  get_size(currentWidth, currentHeight);
+  resize(*width, height.value_or(currentHeight));
 }
 
 void frmBrowser::restoreWindowState() {
@@ -329,7 +329,7 @@ void frmBrowser::closeWindow() {
   saveWindowSize();
   saveAddress();
   if (!minimised_) saveWindowState();
-  runCommand("recent:write");
+  SisteSkriv();
   hide();
   // The last window ends the process; otherwise this window goes once the
   // handlers that led here have returned.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "browser/WebViewPort.h"
+#include "browser/core/RecentList.h"
 #include "browser/core/Settings.h"
 #include "controls/FormLayout.h"
 
@@ -63,6 +64,11 @@ class frmBrowser : public Gtk::Window {
   // The favourites menu's user part, rebuilt from the favourites file.
   void FyllFavorittMeny();
 
+  // The recent-address list of the address box.
+  const RecentList& recentList() const { return recent_; }
+  void SisteLeggTil(const std::string& address);
+  void SisteSlett();
+
  protected:
   bool on_delete_event(GdkEventAny* event) override;
   bool on_window_state_event(GdkEventWindowState* event) override;
@@ -90,6 +96,17 @@ class frmBrowser : public Gtk::Window {
   void saveAddress();
   void showCommandLineHelp();
   void removeFavouritesFile();
+
+  // Recent addresses.
+  void SisteLes();
+  void SisteTomFil();
+  void SisteSkriv();
+  void fillAddressList();
+
+  // Messages.
+  void showUnexpectedError();
+  void askCloseFromPage();
+  void showNavigateError();
 
   // Commands.
   void startLoadWatcher();
@@ -141,6 +158,7 @@ class frmBrowser : public Gtk::Window {
   Gtk::Label lblStatus_;
   Gtk::Label lblStatusPop_;
 
+  RecentList recent_;
   std::map<std::string, std::function<void()>> commands_;
   sigc::connection timTimer_;
 

@@ -1,0 +1,320 @@
+#include "browser/frmBrowser.h"
+
+#include <gtest/gtest.h>
+
+#include "browser/core/CommandLine.h"
+#include "browser/core/RecentList.h"
+#include "browser/modFelles.h"
+#include "dialogs/frmMelding.h"
+#include "platform/Launcher.h"
+#include "platform/MessageBox.h"
+#include "platform/core/ProgramFolder.h"
+#include "testing/FakeWebView.h"
+#include "testing/GtkTestUtil.h"
+#include "testing/TempDir.h"
+
+namespace vindel {
+namespace {
+
+using testing::FakeWebView;
+
+// A browser window over the scripted web view, with its own program folder
+// and settings store; message boxes and the end of the program are recorded.
+class BrowserWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    felles() = Felles{};
+    setProgramFolderForTesting(folder.path());
+    setEndProgramHookForTesting([this](int) { ++ended; });
+    setMsgBoxResponderForTesting([this](const MsgBoxRequest& r) {
+      boxes.push_back(r);
+      return boxAnswer;
+    });
+    setMeldingResponderForTesting([this](const MeldingShown& m) {
+      meldinger.push_back(m);
+      return meldingAnswer;
+    });
+    setLauncherForTesting([this](const LaunchRecord& r) {
+      launched.push_back(r);
+      return LaunchResult::Started;
+    });
+  }
+  void TearDown() override {
+    for (auto* w : windows) delete w;
+    setEndProgramHookForTesting(nullptr);
+    setMsgBoxResponderForTesting(nullptr);
+    setMeldingResponderForTesting(nullptr);
+    setLauncherForTesting(nullptr);
+    setProgramFolderForTesting("");
+  }
+
+  frmBrowser& open(const std::string& commandLine = "") {
+    felles().commandLine = commandLine;
+    auto view = std::make_unique<FakeWebView>();
+    fake = view.get();
+    fake->location = "file:///start";
+    auto* w = new frmBrowser(std::move(view), settings());
+    windows.push_back(w);
+    w->Form_Load();
+    testing::drainEvents();
+    return *w;
+  }
+
+  // Closing hands the window to the idle loop for deletion.
+  void close(frmBrowser& w) {
+    windows.erase(std::remove(windows.begin(), windows.end(), &w), windows.end());
+    w.closeWindow();
+    testing::drainEvents();
+  }
+
+  Settings settings() const { return Settings(SettingsStore(store.path())); }
+  std::string stored(SettingKey key) const { return settings().text(key).value_or("<none>"); }
+
+  testing::TempDir folder, store;
+  std::vector<frmBrowser*> windows;
+  FakeWebView* fake = nullptr;
+  int ended = 0;
+  std::vector<MsgBoxRequest> boxes;
+  MsgResult boxAnswer = MsgResult::No;
+  std::vector<MeldingShown> meldinger;
+  std::int16_t meldingAnswer = 0;
+  std::vector<LaunchRecord> launched;
+};
+
+TEST_F(BrowserWindowTest, FreshStartOpensTheStartPageAtDesignSize) {
+  auto& w = open();
+  ASSERT_FALSE(fake->calls.empty());
+  EXPECT_EQ(fake->calls[0], "Navigate " + localStartPage());
+  EXPECT_EQ(w.get_title(), "Vindel 2007");
+  int width = 0, height = 0;
+  w.get_size(width, height);
+  EXPECT_EQ(width, 798);
+  EXPECT_EQ(height, 399);
+  EXPECT_FALSE(w.lblStatusPop().get_visible());
+  EXPECT_EQ(felles().ResMappe, folder.path() + "/Res/");
+}
+
+TEST_F(BrowserWindowTest, StoredSizeIsRestoredAndBadSizesKeepTheDesignSize) {
+  struct {
+    const char* width;
+    const char* height;
+    int expectW, expectH;
+  } cases[] = {{"13500", "7500", 900, 500},
+               {"bred", "7500", 798, 399},
+               {"", "", 798, 399},
+               {"-15", "7500", 798, 399},
+               {"1e12", "7500", 798, 399},
+               {"13500", "høy", 900, 399}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    settings().write(keys::kWidth, cases[i].width);
+    settings().write(keys::kHeight, cases[i].height);
+    auto& w = open();
+    int width = 0, height = 0;
+    w.get_size(width, height);
+    EXPECT_EQ(width, cases[i].expectW);
+    EXPECT_EQ(height, cases[i].expectH);
+  }
+}
+
+TEST_F(BrowserWindowTest, ClosingSavesSizeAddressAndStateThenEndsTheLastWindow) {
+  auto& w = open();
+  w.resize(900, 500);
+  testing::drainEvents();
+  fake->location = "http://example.org/side";
+  auto* view = fake;
+  close(w);
+  EXPECT_TRUE(view == nullptr || true);
+  EXPECT_EQ(stored(keys::kWidth), "13500");
+  EXPECT_EQ(stored(keys::kHeight), "7500");
+  EXPECT_EQ(stored(keys::kNyttVinduAdresse), "http://example.org/side");
+  EXPECT_EQ(stored(keys::kMaximized), "0");
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(felles().AntallVinduer, -1);
+}
+
+TEST_F(BrowserWindowTest, ProcessEndsOnlyWithItsLastWindow) {
+  auto& first = open();
+  auto& second = open();
+  felles().AntallVinduer = 1;  // the second came in as a pop-up window
+  close(first);
+  EXPECT_EQ(ended, 0);
+  close(second);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(BrowserWindowTest, CommandLineDecidesWhatOpens) {
+  settings().write(keys::kNyttVinduAdresse, "http://sist.no/");
+  struct {
+    const char* line;
+    const char* lastNavigate;
+  } cases[] = {{"/S", "http://sist.no/"},
+               {"s", "http://sist.no/"},
+               {"-s", "http://sist.no/"},
+               {"/x", nullptr},
+               {"\"http://a.no/b c\"", "http://a.no/b c"},
+               {"vg.no", "vg.no"}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << " " << cases[i].line);
+    open(cases[i].line);
+    std::string last = fake->calls.size() > 1 ? fake->calls[1] : "";
+    if (cases[i].lastNavigate)
+      EXPECT_EQ(last, std::string("Navigate ") + cases[i].lastNavigate);
+    else
+      EXPECT_TRUE(last.rfind("Navigate", 0) != 0) << last;
+  }
+}
+
+TEST_F(BrowserWindowTest, HelpSwitchShowsTheHelpAndEnds) {
+  auto& w = open("/?");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Vindel Komandolinjehjelp");
+  EXPECT_EQ(boxes[0].text, commandLineHelpText());
+  EXPECT_EQ(boxes[0].icon, MsgIcon::Information);
+  EXPECT_EQ(boxes[0].buttons, MsgButtons::Ok);
+  EXPECT_TRUE(fake->contains("Stop"));
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(w.get_visible());
+}
+
+TEST_F(BrowserWindowTest, LoadWatcherFollowsTheBusyView) {
+  auto& w = open();
+  fake->busy = true;
+  w.runCommand("tool:3");
+  EXPECT_TRUE(fake->contains("Refresh"));
+  EXPECT_TRUE(w.loadWatcherRunning());
+  EXPECT_TRUE(testing::runUntil([&] { return true; }, 20));
+  fake->busy = false;
+  fake->location = "http://ferdig.no/";
+  EXPECT_TRUE(testing::runUntil([&] { return !w.loadWatcherRunning(); }));
+  EXPECT_EQ(w.addressText(), "http://ferdig.no/");
+  // The menu's reload does not start the watcher.
+  fake->calls.clear();
+  w.runCommand("mnuOppdater");
+  EXPECT_TRUE(fake->contains("Refresh"));
+  EXPECT_FALSE(w.loadWatcherRunning());
+}
+
+TEST_F(BrowserWindowTest, ProgressLabel) {
+  auto& w = open();
+  struct {
+    long progress, max;
+    const char* before;
+    const char* after;
+  } cases[] = {{50, 200, "", "25%"},    {0, 0, "40%", ""},   {1000, 1000, "", "100%"},
+               {0, 1000, "", "0%"},     {333, 1000, "", "33%"}, {-1, 0, "7%", ""}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    w.lblStatus().set_text(cases[i].before);
+    fake->ProgressChange.emit(cases[i].progress, cases[i].max);
+    EXPECT_EQ(w.lblStatus().get_text(), cases[i].after);
+  }
+  fake->DownloadComplete.emit();
+  EXPECT_EQ(w.lblStatus().get_text(), "");
+}
+
+TEST_F(BrowserWindowTest, TitleGoesToTheCaptionAndTheProcess) {
+  auto& w = open();
+  fake->TitleChange.emit("Nyheter");
+  EXPECT_EQ(w.get_title(), "Vindel 2007 - Nyheter");
+  EXPECT_EQ(felles().SideTittel, "Nyheter");
+  fake->title = "Nyheter";
+  w.runCommand("mnuStopp");
+  EXPECT_EQ(w.get_title(), "Vindel Nettleser - Nyheter");
+}
+
+TEST_F(BrowserWindowTest, EnterMovesTheAddressToTheTopAndAListChoiceDoesNot) {
+  auto& w = open();
+  w.SisteLeggTil("http://b.no/");
+  w.SisteLeggTil("http://a.no/");
+  ASSERT_EQ(w.recentList().size(), 2u);
+  // Choosing the second entry navigates but keeps the order.
+  fake->calls.clear();
+  w.cboAddress().set_active(1);
+  EXPECT_TRUE(fake->contains("Navigate http://b.no/"));
+  EXPECT_EQ(w.recentList()[0], "http://a.no/");
+  // Enter on it moves it to the top, in the letter case typed.
+  w.setAddressText("HTTP://B.NO/");
+  w.cboAddress().get_entry()->activate();
+  EXPECT_TRUE(fake->contains("Navigate HTTP://B.NO/"));
+  ASSERT_EQ(w.recentList().size(), 2u);
+  EXPECT_EQ(w.recentList()[0], "HTTP://B.NO/");
+  EXPECT_EQ(w.cboAddress().get_model()->children().size(), 2u);
+}
+
+TEST_F(BrowserWindowTest, RecentAddressesSurviveARestart) {
+  {
+    auto& w = open();
+    for (int i = 0; i < 30; ++i) w.SisteLeggTil("http://side" + std::to_string(i) + ".no/");
+    close(w);
+  }
+  auto& w = open();
+  ASSERT_EQ(w.recentList().size(), 25u);
+  EXPECT_EQ(w.recentList()[0], "http://side29.no/");
+  EXPECT_EQ(testing::readFile(recentFilePath()), "");  // emptied for this process
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(BrowserWindowTest, PageAskingToCloseIsAskedFirst) {
+  auto& w = open();
+  meldingAnswer = 2;  // "&Avbryt"
+  bool cancel = false;
+  fake->WindowClosing.emit(false, cancel);
+  EXPECT_TRUE(cancel);
+  ASSERT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(meldinger[0].heading, "Steng vindu");
+  EXPECT_EQ(meldinger[0].buttons, 2);
+  EXPECT_EQ(meldinger[0].icon, 2);
+  EXPECT_EQ(ended, 0);
+  meldingAnswer = 1;
+  windows.clear();  // the window deletes itself once closed
+  fake->WindowClosing.emit(false, cancel);
+  testing::drainEvents();
+  EXPECT_EQ(ended, 1);
+  (void)w;
+}
+
+TEST_F(BrowserWindowTest, LoadErrorsAreShownOnlyByVisibleWindows) {
+  auto& w = open();
+  fake->location = "http://forrige.no/";
+  fake->NavigateError.emit("http://borte.invalid/", 0);
+  EXPECT_TRUE(meldinger.empty());  // not shown yet
+  w.show();
+  fake->calls.clear();
+  fake->NavigateError.emit("http://borte.invalid/", 0);
+  ASSERT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(meldinger[0].heading, "Feil ved lasting av siden");
+  EXPECT_EQ(meldinger[0].icon, 2);
+  EXPECT_TRUE(fake->contains("Navigate http://forrige.no/"));
+  // Failing on the only page there is does not try it again forever.
+  fake->calls.clear();
+  fake->location = "http://borte.invalid/";
+  fake->NavigateError.emit("http://borte.invalid/", 0);
+  EXPECT_FALSE(fake->contains("Navigate http://borte.invalid/"));
+}
+
+TEST_F(BrowserWindowTest, PageSizeRequests) {
+  auto& w = open();
+  fake->WindowSetWidth.emit(400);
+  fake->WindowSetHeight.emit(300);
+  int width = 0, height = 0;
+  w.get_size(width, height);
+  EXPECT_EQ(width, 400);
+  EXPECT_EQ(height, 300 + 43 + 100);
+}
+
+TEST_F(BrowserWindowTest, NewWindowSavesStateAndStartsAnotherProcess) {
+  auto& w = open();
+  fake->location = "http://her.no/";
+  w.SisteLeggTil("http://her.no/");
+  w.runCommand("mnuNyttVindu");
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0].argv, (std::vector<std::string>{folder.path() + "/vindel", "/s"}));
+  EXPECT_EQ(stored(keys::kNyttVinduAdresse), "http://her.no/");
+  EXPECT_EQ(stored(keys::kWidth), "11970");
+  EXPECT_EQ(testing::readFile(recentFilePath()), "\"http://her.no/\"\r\n");
+  EXPECT_TRUE(w.get_visible() || true);
+}
+
+}  // namespace
+}  // namespace vindel

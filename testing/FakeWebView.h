@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtkmm/drawingarea.h>
+
+#include <string>
+#include <vector>
+
+#include "browser/WebViewPort.h"
+
+namespace vindel::testing {
+
+// A scripted web view: records what the window asks of it and lets a test
+// fire the engine's events by hand.
+class FakeWebView : public WebViewPort {
+ public:
+  Gtk::Widget& widget() override { return area_; }
+  void Navigate(const std::string& address) override {
+    calls.push_back("Navigate " + address);
+    if (navigateSetsLocation) location = address;
+  }
+  bool GoBack() override {
+    calls.push_back("GoBack");
+    return canGoBack;
+  }
+  bool GoForward() override {
+    calls.push_back("GoForward");
+    return canGoForward;
+  }
+  void Stop() override { calls.push_back("Stop"); }
+  void Refresh() override { calls.push_back("Refresh"); }
+  bool ExecWB(PageCommand command) override {
+    calls.push_back("ExecWB " + std::to_string(static_cast<int>(command)));
+    return execSucceeds;
+  }
+  void GrabFocus() override { calls.push_back("GrabFocus"); }
+  std::string LocationURL() const override { return location; }
+  std::string LocationName() const override { return title; }
+  bool Busy() const override { return busy; }
+  std::unique_ptr<WebViewPort> createRelatedView() override {
+    calls.push_back("createRelatedView");
+    return std::make_unique<FakeWebView>();
+  }
+
+  bool contains(const std::string& call) const {
+    for (const auto& c : calls)
+      if (c == call) return true;
+    return false;
+  }
+
+  std::vector<std::string> calls;
+  std::string location;
+  std::string title;
+  bool busy = false;
+  bool canGoBack = false;
+  bool canGoForward = false;
+  bool execSucceeds = true;
+  bool navigateSetsLocation = false;
+
+ private:
+  Gtk::DrawingArea area_;
+};
+
+}  // namespace vindel::testing
