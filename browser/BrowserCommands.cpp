@@ -2,9 +2,12 @@
 #include <gdk/gdkkeysyms.h>
 #include <glibmm/main.h>
 #include <gtkmm/entry.h>
+#include <gtkmm/filechooserdialog.h>
 
 #include "browser/BrowserChrome.h"
+#include "browser/core/FileFilters.h"
 #include "browser/core/Settings.h"
+#include "browser/frmSokPaSiden.h"
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 #include "dialogs/frmMelding.h"
@@ -33,6 +36,22 @@ void frmBrowser::registerCommands() {
       {"mnuHjem", [this] { goHome(false); }},
       {"mnuSok", [this] { goSearchPage(false); }},
       {"mnuAvslutt", [this] { closeWindow(); }},
+      {"mnuApne", [this] { openFile(); }},
+      {"mnuLagreSom", [this] { saveAs(); }},
+      {"mnuSkrivUt",
+       [this] {
+         view_->GrabFocus();
+         pageCommand(PageCommand::Print);
+       }},
+      {"mnuForhandsvisning", [this] { printPreview(); }},
+      {"mnuUtskriftsinnstillinger", [this] { pageCommand(PageCommand::PageSetup); }},
+      {"mnuEgenskaper", [this] { pageCommand(PageCommand::Properties); }},
+      {"mnuSokPaSiden", [this] { findOnPage(); }},
+      {"tool:6",
+       [this] {
+         startLoadWatcher();
+         popUpFavourites();
+       }},
       // "&Endre"
       {"mnuKopier", [this] { pageCommand(PageCommand::Copy); }},
       {"mnuLimInn", [this] { pageCommand(PageCommand::Paste); }},
@@ -116,6 +135,61 @@ void frmBrowser::newWindow() {
 void frmBrowser::pageCommand(PageCommand command) {
   if (!view_->ExecWB(command)) showUnexpectedError();
 }
+
+void frmBrowser::saveAs() {
+  if (view_->LocationURL().empty()) {
+    VisMelding("Du må være tilkoblet en netttside for å kunne lagre den.", "Feil", apps::kBrowser,
+               0, 0);
+    return;
+  }
+  pageCommand(PageCommand::SaveAs);
+}
+
+void frmBrowser::printPreview() {
+  if (!view_->ExecWB(PageCommand::PrintPreview))
+    VisMelding(view_->lastError(), "Ukjent Feil", apps::kBrowser, 0, 0);
+}
+
+void frmBrowser::findOnPage() {
+  view_->GrabFocus();
+  if (!find_) find_ = std::make_unique<frmSokPaSiden>(*this, *view_);
+  find_->show();
+  find_->present();
+  find_->entry().grab_focus();
+}
+
+void frmBrowser::openFile() {
+  Gtk::FileChooserDialog chooser(kOpenFileTitle, Gtk::FILE_CHOOSER_ACTION_OPEN);
+  chooser.set_transient_for(*this);
+  chooser.add_button("_Avbryt", Gtk::RESPONSE_CANCEL);
+  chooser.add_button("_Åpne", Gtk::RESPONSE_ACCEPT);
+  int index = 0;
+  for (const auto& f : parseFileFilters(kOpenFileFilters)) {
+    auto filter = Gtk::FileFilter::create();
+    filter->set_name(f.name);
+    for (const auto& pattern : f.patterns) {
+      filter->add_pattern(pattern);
+      filter->add_pattern(Glib::ustring(pattern).lowercase());
+      filter->add_pattern(Glib::ustring(pattern).uppercase());
+    }
+    chooser.add_filter(filter);
+    if (++index == kOpenFileFilterIndex) chooser.set_filter(filter);
+  }
+  if (chooser.run() != Gtk::RESPONSE_ACCEPT) return;
+  const std::string path = chooser.get_filename();
+  chooser.hide();
+  view_->Navigate(path);
+  SisteLeggTil(path);
+}
+
+void frmBrowser::popUpFavourites() {
+  if (!mnuFavoritter_ || !get_realized()) return;
+  Gdk::Rectangle at(246, 37 + menuBar_.get_allocated_height(), 1, 1);
+  mnuFavoritter_->popup_at_rect(get_window(), at, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST,
+                                nullptr);
+}
+
+void frmBrowser::popUpMouseMenu(GdkEvent* event) { mnuMouse_.popup_at_pointer(event); }
 
 // ---------------------------------------------------------------- messages
 

@@ -2,10 +2,12 @@
 
 #include <glibmm/main.h>
 #include <gtkmm/widget.h>
+#include <gtkmm/window.h>
 
 #include <cmath>
 
 #include "browser/core/AddressCompletion.h"
+#include "browser/WebKitPageActions.h"
 #include "browser/core/Settings.h"
 
 namespace vindel {
@@ -36,6 +38,7 @@ WebKitWebContext* WebKitView::context() {
         appFolder(g_get_user_cache_dir()).c_str(), nullptr);
     WebKitWebContext* ctx = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
+    pageactions::attachDownloads(ctx);
     return ctx;
   }();
   return shared;
@@ -55,6 +58,7 @@ WebKitView::~WebKitView() {
   g_signal_handlers_disconnect_by_data(view_, this);
   if (auto* props = webkit_web_view_get_window_properties(view_))
     g_signal_handlers_disconnect_by_data(props, this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_find_controller(view_), this);
   g_object_unref(view_);
 }
 
@@ -79,6 +83,16 @@ void WebKitView::connectSignals() {
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onCrashed), this);
   if (auto* props = webkit_web_view_get_window_properties(view_))
     g_signal_connect(props, "notify::geometry", G_CALLBACK(onGeometry), this);
+  WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  g_signal_connect(finder, "found-text", G_CALLBACK(+[](WebKitFindController*, guint, gpointer self) {
+                     static_cast<WebKitView*>(self)->FindResult.emit(true);
+                   }),
+                   this);
+  g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(+[](WebKitFindController*, gpointer self) {
+                     static_cast<WebKitView*>(self)->FindResult.emit(false);
+                   }),
+                   this);
+  pageactions::routeUnshowableResponses(view_);
 }
 
 Gtk::Widget& WebKitView::widget() { return *widget_; }
@@ -105,8 +119,23 @@ void WebKitView::Stop() { webkit_web_view_stop_loading(view_); }
 
 void WebKitView::Refresh() { webkit_web_view_reload(view_); }
 
+Gtk::Window* WebKitView::toplevel() const {
+  return dynamic_cast<Gtk::Window*>(widget_->get_toplevel());
+}
+
 bool WebKitView::ExecWB(PageCommand command) {
+  lastError_.clear();
   switch (command) {
+    case PageCommand::SaveAs:
+      return pageactions::saveAs(view_, toplevel());
+    case PageCommand::Print:
+      return pageactions::print(view_, toplevel());
+    case PageCommand::PrintPreview:
+      return pageactions::printPreview(view_, toplevel(), lastError_, createRelatedView());
+    case PageCommand::PageSetup:
+      return pageactions::pageSetup(toplevel());
+    case PageCommand::Properties:
+      return pageactions::properties(view_, toplevel());
     case PageCommand::Copy:
       webkit_web_view_execute_editing_command(view_, WEBKIT_EDITING_COMMAND_COPY);
       return true;
@@ -116,9 +145,30 @@ bool WebKitView::ExecWB(PageCommand command) {
     case PageCommand::SelectAll:
       webkit_web_view_execute_editing_command(view_, WEBKIT_EDITING_COMMAND_SELECT_ALL);
       return true;
-    default:
-      return false;
   }
+  return false;
+}
+
+void WebKitView::Find(const std::string& text, bool matchCase, bool backwards) {
+  WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  guint32 options = WEBKIT_FIND_OPTIONS_WRAP_AROUND;
+  if (!matchCase) options |= WEBKIT_FIND_OPTIONS_CASE_INSENSITIVE;
+  if (backwards) options |= WEBKIT_FIND_OPTIONS_BACKWARDS;
+  const gchar* current = webkit_find_controller_get_search_text(finder);
+  if (current && text == current && webkit_find_controller_get_options(finder) == options) {
+    if (backwards) webkit_find_controller_search_previous(finder);
+    else webkit_find_controller_search_next(finder);
+    return;
+  }
+  if (text.empty()) {
+    webkit_find_controller_search_finish(finder);
+    return;
+  }
+  webkit_find_controller_search(finder, text.c_str(), options, G_MAXUINT);
+}
+
+void WebKitView::FindFinish() {
+  webkit_find_controller_search_finish(webkit_web_view_get_find_controller(view_));
 }
 
 void WebKitView::GrabFocus() { gtk_widget_grab_focus(GTK_WIDGET(view_)); }

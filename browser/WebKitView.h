@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtkmm/window.h>
 #include <webkit2/webkit2.h>
 
 #include "browser/WebViewPort.h"
@@ -27,6 +28,9 @@ class WebKitView : public WebViewPort {
   std::string LocationName() const override;
   bool Busy() const override;
   std::unique_ptr<WebViewPort> createRelatedView() override;
+  std::string lastError() const override { return lastError_; }
+  void Find(const std::string& text, bool matchCase, bool backwards) override;
+  void FindFinish() override;
 
   // Runs a function of the page's script, for pages of our own (the tip page).
   void runScript(const std::string& script);
@@ -56,12 +60,14 @@ class WebKitView : public WebViewPort {
   static void onCrashed(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);
 
   void emitStatus(const std::string& text);
+  Gtk::Window* toplevel() const;
   void reportLater(const std::string& url, int code);
 
   WebKitWebView* view_ = nullptr;
   Gtk::Widget* widget_ = nullptr;
   std::string linkStatus_;
   bool loading_ = false;
+  std::string lastError_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

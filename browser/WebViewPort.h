@@ -53,6 +53,13 @@ class WebViewPort {
   virtual std::string LocationName() const = 0;
   virtual bool Busy() const = 0;
 
+  // The description of the last ExecWB failure.
+  virtual std::string lastError() const { return {}; }
+
+  // Searches the page; the result arrives as FindResult.
+  virtual void Find(const std::string& text, bool matchCase, bool backwards) = 0;
+  virtual void FindFinish() = 0;
+
   // A view that shares this one's web process; the engine only lets a page's
   // pop-up load into a view made this way.
   virtual std::unique_ptr<WebViewPort> createRelatedView() = 0;
@@ -70,6 +77,8 @@ class WebViewPort {
   sigc::signal<void(const std::string& url, int statusCode)> NavigateError;
   // The page's engine process went away; the view shows nothing until reloaded.
   sigc::signal<void()> Crashed;
+  // The outcome of Find: whether the text was found.
+  sigc::signal<void(bool found)> FindResult;
 };
 
 }  // namespace vindel

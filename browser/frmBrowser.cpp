@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "browser/BrowserChrome.h"
+#include "browser/frmSokPaSiden.h"
 #include "browser/core/CommandLine.h"
 #include "browser/core/Twips.h"
 #include "browser/modFelles.h"

@@ -23,6 +23,7 @@
 namespace vindel {
 
 class BrowserChrome;
+class frmSokPaSiden;
 
 // The browser window: toolbar, address box, web view, status bar and menus.
 // Creating one and calling Form_Load runs the opening sequence; closing it by
@@ -60,6 +61,9 @@ class frmBrowser : public Gtk::Window {
   bool isMinimised() const { return minimised_; }
   bool isMaximised() const { return maximised_; }
   bool loadWatcherRunning() const { return timTimer_.connected(); }
+  frmSokPaSiden* findWindow() { return find_.get(); }
+  // The toolbar's context menu, opened where the right button was released.
+  void popUpMouseMenu(GdkEvent* event);
 
   // The favourites menu's user part, rebuilt from the favourites file.
   void FyllFavorittMeny();
@@ -121,6 +125,9 @@ class frmBrowser : public Gtk::Window {
   void newWindow();
   void openFile();
   void saveAs();
+  void printPreview();
+  void findOnPage();
+  void popUpFavourites();
   void pageCommand(PageCommand command);
   void navigateFromAddressBox();
   void onAddressActivate();
@@ -160,6 +167,7 @@ class frmBrowser : public Gtk::Window {
 
   RecentList recent_;
   std::map<std::string, std::function<void()>> commands_;
+  std::unique_ptr<frmSokPaSiden> find_;
   sigc::connection timTimer_;
 
   bool popUpBlocking_ = true;

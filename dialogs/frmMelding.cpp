@@ -76,12 +76,18 @@ class frmMelding : public Gtk::Window {
     set_title(title);
     lblOverskrift_.set_text(heading);
     lblTekst_.set_text(text);
-    shown_ = {text, heading, title, buttons, icon};
+    shown_ = MeldingShown{};
+    shown_.text = text;
+    shown_.heading = heading;
+    shown_.title = title;
+    shown_.buttons = buttons;
+    shown_.icon = icon;
     if (icon == 1 || icon == 2 || icon == 4) loadIcon(iconFileFor(icon));
     if (icon == 3) {
       Image1_.hide();
-      shown_.iconFile.clear();
+      iconFile_.clear();
     }
+    shown_.iconFile = iconFile_;
     if (buttons == 1 || buttons == 2) {
       cmdCustomUnload_.hide();
       form_.move(wvButton1_, 73, 85);
@@ -112,7 +118,7 @@ class frmMelding : public Gtk::Window {
 
  private:
   void loadIcon(const std::string& file) {
-    shown_.iconFile = file;
+    iconFile_ = file;
     Image1_.show();
     try {
       auto pixbuf = Gdk::Pixbuf::create_from_file(programPath(file), 32, 32, true);
@@ -136,6 +142,7 @@ class frmMelding : public Gtk::Window {
   Gtk::Button wvButton2_{"_Nei", true};
   Glib::RefPtr<Glib::MainLoop> loop_;
   MeldingShown shown_;
+  std::string iconFile_;
 };
 
 }  // namespace

@@ -36,6 +36,11 @@ class FakeWebView : public WebViewPort {
   std::string LocationURL() const override { return location; }
   std::string LocationName() const override { return title; }
   bool Busy() const override { return busy; }
+  std::string lastError() const override { return error; }
+  void Find(const std::string& text, bool matchCase, bool backwards) override {
+    calls.push_back("Find " + text + (matchCase ? " case" : "") + (backwards ? " back" : ""));
+  }
+  void FindFinish() override { calls.push_back("FindFinish"); }
   std::unique_ptr<WebViewPort> createRelatedView() override {
     calls.push_back("createRelatedView");
     return std::make_unique<FakeWebView>();
@@ -55,6 +60,7 @@ class FakeWebView : public WebViewPort {
   bool canGoForward = false;
   bool execSucceeds = true;
   bool navigateSetsLocation = false;
+  std::string error;
 
  private:
   Gtk::DrawingArea area_;

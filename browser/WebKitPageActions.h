@@ -1,0 +1,32 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string>
+
+#include "browser/WebViewPort.h"
+
+namespace Gtk {
+class Window;
+}
+
+namespace vindel::pageactions {
+
+// The page commands of the browser window over the engine. Each returns false
+// when the command could not be carried out; `error` then says why.
+bool saveAs(WebKitWebView* view, Gtk::Window* parent);
+bool print(WebKitWebView* view, Gtk::Window* parent);
+bool pageSetup(Gtk::Window* parent);
+bool printPreview(WebKitWebView* view, Gtk::Window* parent, std::string& error,
+                  std::unique_ptr<WebViewPort> previewView);
+bool properties(WebKitWebView* view, Gtk::Window* parent);
+
+// Downloads of the web context: a response the view cannot show is saved
+// where the user chooses, with its progress shown.
+void attachDownloads(WebKitWebContext* context);
+
+// Lets a view hand responses it cannot show over to the download handling.
+void routeUnshowableResponses(WebKitWebView* view);
+
+}  // namespace vindel::pageactions
