@@ -64,12 +64,15 @@ bool replaceFileAtomically(const std::string& path, const std::string& content) 
   // Keep the permissions of the file being replaced.
   mode_t mode = 0644;
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  const bool existed = stat(path.c_str(), &st) == 0;
+  if (existed) mode = st.st_mode & 07777;
 
   const std::string temp = temporaryNameFor(path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, content) && fsync(fd) == 0;
+  // The umask must not take away what the old file allowed (a group-writable
+  // shared file stays group-writable).
+  bool ok = (!existed || fchmod(fd, mode) == 0) && writeAll(fd, content) && fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "favourites/core/FavouritesFile.h"
+
+namespace vindel {
+
+// The favourites editor's list and decisions, without the windows.
+
+// Sorts by address, ascending, without regard to letter case: addresses are
+// compared by their lower-case forms (TextCase.h) in Unicode code-point order,
+// so the order is the same in every locale. Addresses that differ only in
+// letter case keep their order (the sort is stable).
+void sorterEtterAdresse(FavorittListe& list);
+
+// The editor's list: one row per entry. It is sorted when it is filled and
+// after each addition; changing a row does not move it.
+class FavorittModell {
+ public:
+  FavorittModell() = default;
+  explicit FavorittModell(FavorittListe rader);  // sorts
+
+  const FavorittListe& rader() const { return rader_; }
+  std::size_t size() const { return rader_.size(); }
+  bool empty() const { return rader_.empty(); }
+  const Favoritt& operator[](std::size_t rad) const { return rader_[rad]; }
+
+  // Appends the entry and sorts the list again; returns the entry's row.
+  std::size_t leggTil(Favoritt entry);
+
+  // Gives one row new values, in place. Editing changes only the current row
+  // (the one the dialog was filled from), even when several rows are
+  // selected: giving several favourites one address and name would destroy
+  // the others without a word. A row out of range changes nothing.
+  void endre(std::size_t rad, Favoritt entry);
+
+  // Removes every selected row (walking from the last row to the first).
+  // Rows out of range and repeated rows are ignored.
+  void fjernMerkede(const std::vector<std::size_t>& merkede);
+
+  // Whether one more entry may be added (kMaksFavoritter).
+  bool kanLeggeTil() const { return rader_.size() < kMaksFavoritter; }
+
+ private:
+  FavorittListe rader_;
+};
+
+// The question before a removal (message dialog: heading, "&Ja"/"&Nei",
+// question icon; "&Nei" stops).
+inline constexpr const char* kFjernSporsmal =
+    "Er du sikker på at du vil slette merkede favoritter?";
+inline constexpr const char* kFjernOverskrift = "Bekreft sletting";
+
+// The add/edit dialog's captions and headers.
+inline constexpr const char* kNyTittel = "Ny adresse";
+inline constexpr const char* kNyOverskrift = "Legg til ny adresse / navn";
+inline constexpr const char* kEndreTittel = "Endre adresse";
+inline constexpr const char* kEndreOverskrift = "Endre adresse / navn";
+
+// Texts of the standard message boxes of LagreFavoritt (exclamation icon).
+inline constexpr const char* kUgyldigAdresseTittel = "Ugyldig adresse";
+inline constexpr const char* kUgyldigAdresseTekst =
+    "Tast inn en gyldig adresse.\nDen må begynne med  http://  eller  file://";
+inline constexpr const char* kTomtNavnTittel = "Ugyldig med tomt navnefelt";
+inline constexpr const char* kTomtNavnTekst = "Du må skrive noe i Navnefeltet.";
+inline constexpr const char* kUlovligeTegnTittel = "Ugyldige tegn";
+inline constexpr const char* kUlovligeTegnAdresse =
+    "Adressen kan ikke inneholde anførselstegn (\") eller linjeskift.";
+inline constexpr const char* kUlovligeTegnNavn =
+    "Navnet kan ikke inneholde anførselstegn (\") eller linjeskift.";
+inline constexpr const char* kForMangeTittel = "For mange favoritter";
+inline constexpr const char* kForMangeTekst =
+    "Du kan ha høyst 32 767 favoritter.\nFjern noen før du legger til nye.";
+
+inline constexpr const char* kKunHttp = "http://";
+
+// What the dialog's "OK" leads to.
+enum class LagreUtfall {
+  Lukk,            // close the dialog; nothing changes
+  UgyldigAdresse,  // message box; the address field becomes `adresse`, focus
+                   // and caret to its end; the dialog stays open
+  TomtNavn,        // message box; focus to the name field; the dialog stays open
+  UlovligeTegn,    // message box; focus to the field named by `fokus`
+  ForMange,        // message box; the dialog stays open
+  LeggTil,         // add {adresse, navn}, sort, write the file, close
+  Endre,           // give the current row {adresse, navn}, write the file, close
+};
+
+enum class Felt { Ingen, Adresse, Navn };
+
+struct LagreBeslutning {
+  LagreUtfall utfall = LagreUtfall::Lukk;
+  std::string adresse;           // LeggTil/Endre: the trimmed address; UgyldigAdresse:
+                                 // the address field's new text
+  std::string navn;              // LeggTil/Endre: the name exactly as typed
+  const char* tittel = nullptr;  // the message box, when one is shown
+  const char* tekst = nullptr;
+  Felt fokus = Felt::Ingen;  // where the focus goes when the dialog stays open
+};
+
+// LagreFavoritt: the decision of the add/edit dialog's "OK", in this order:
+// 1. The address is trimmed of blanks (spaces and tabs) at both ends.
+// 2. Empty, or exactly "http://": close, nothing changes.
+// 3. Not in the form of a URL (PathIsURL): "Ugyldig adresse"; the field gets
+//    "http://" in front of the trimmed address. (Untrimmed, a typed
+//    " vg.no" became "http:// vg.no", which is accepted next time and stored
+//    as an address that leads nowhere.)
+// 4. A name that is empty after trimming: "Ugyldig med tomt navnefelt".
+// 5. An address or name with a double quote or a line break, which the file
+//    cannot carry: refused with a message, never written.
+// 6. Adding to a full list (kMaksFavoritter): refused with a message.
+// 7. Otherwise add or edit with the trimmed address and the untrimmed name.
+// `nyFavoritt` is true in add mode; `antall` is the number of rows now.
+LagreBeslutning LagreFavoritt(std::string_view adresseFelt, std::string_view navneFelt,
+                              bool nyFavoritt, std::size_t antall);
+
+// Blanks (spaces and tabs) removed at both ends.
+std::string_view trimBlanke(std::string_view text);
+
+}  // namespace vindel
