@@ -1,7 +1,10 @@
 // How the browser window follows its web view.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "browser/BrowserChrome.h"
+#include "browser/core/ProgressMath.h"
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 
@@ -23,14 +26,13 @@ void frmBrowser::connectViewEvents() {
 void frmBrowser::onStatusTextChange(const std::string& text) { lblUrl_.set_text(text); }
 
 void frmBrowser::onProgressChange(long progress, long progressMax) {
-  if (progressMax == 0) {
-    lblStatus_.set_text("");
-    return;
-  }
-  double remaining = std::nearbyint(double(progressMax - progress) / progressMax * 100);
-  long percent = 100 - static_cast<long>(remaining);
-  chrome_->setProgress(progress, progressMax);
-  lblStatus_.set_text(std::to_string(percent) + "%");
+  auto clamp32 = [](long v) {
+    return static_cast<std::int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
+  };
+  const ProgressDisplay shown = ProgressChange(clamp32(progress), clamp32(progressMax));
+  if (shown.barMax && shown.barValue) chrome_->setProgress(*shown.barValue, *shown.barMax);
+  if (shown.label) lblStatus_.set_text(*shown.label);
+  if (shown.repaintLabel) lblStatus_.queue_draw();
 }
 
 void frmBrowser::onDownloadComplete() {

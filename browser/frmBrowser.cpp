@@ -12,6 +12,7 @@
 #include "browser/core/CommandLine.h"
 #include "browser/core/Twips.h"
 #include "browser/modFelles.h"
+#include "favourites/FavorittSlettFil.h"
 #include "platform/MessageBox.h"
 #include "platform/core/ProgramFolder.h"
 
@@ -73,6 +74,7 @@ frmBrowser::frmBrowser(std::unique_ptr<WebViewPort> view, Settings settings)
 
 frmBrowser::~frmBrowser() {
   timTimer_.disconnect();
+  tmrFavoritter_.disconnect();
   if (felles().firstWindow == this) felles().firstWindow = nullptr;
 }
 
@@ -131,7 +133,7 @@ Gtk::MenuItem& frmBrowser::addMenuItem(Gtk::Menu& menu, const std::string& capti
     Gtk::AccelGroup::parse(accel, key, mods);
     if (auto* label = dynamic_cast<Gtk::AccelLabel*>(item->get_child())) label->set_accel(key, mods);
   }
-  item->signal_activate().connect([this, command] { runCommand(command); });
+  if (!command.empty()) item->signal_activate().connect([this, command] { runCommand(command); });
   menu.append(*item);
   auto& ref = *item;
   ownedItems_.push_back(std::move(item));
@@ -215,6 +217,7 @@ void frmBrowser::buildMenus() {
     if (std::string(m.caption) == "&Favoritter") {
       mnuFavoritter_ = new Gtk::Menu();
       ownedItems_.emplace_back(mnuFavoritter_);
+      buildFavouritesMenu(*sub);
     }
     top->set_submenu(*sub);
     menuBar_.append(*top);
@@ -311,7 +314,7 @@ void frmBrowser::showCommandLineHelp() {
 
 void frmBrowser::removeFavouritesFile() {
   hide();
-  runCommand("start:slettfavoritter");
+  FavorittSlettFil();
   endProgram(0);
 }
 

@@ -67,6 +67,7 @@ class frmBrowser : public Gtk::Window {
 
   // The favourites menu's user part, rebuilt from the favourites file.
   void FyllFavorittMeny();
+  Gtk::Menu& mineFavoritter() { return *mnuFavoritter_; }
 
   // The recent-address list of the address box.
   const RecentList& recentList() const { return recent_; }
@@ -87,9 +88,11 @@ class frmBrowser : public Gtk::Window {
   void registerCommands();
   void connectViewEvents();
   void applyResizeRule(int width, int height);
+  // A menu item whose activation runs the named command (none when empty).
   Gtk::MenuItem& addMenuItem(Gtk::Menu& menu, const std::string& caption,
                              const std::string& command, const std::string& accel = "");
   void addSeparator(Gtk::Menu& menu);
+  void buildFavouritesMenu(Gtk::Menu& menu);
 
   // Opening and closing.
   void restoreWindowSize();
@@ -169,6 +172,7 @@ class frmBrowser : public Gtk::Window {
   std::map<std::string, std::function<void()>> commands_;
   std::unique_ptr<frmSokPaSiden> find_;
   sigc::connection timTimer_;
+  sigc::connection tmrFavoritter_;
 
   bool popUpBlocking_ = true;
   bool popUpTillatt_ = false;

@@ -1,6 +1,7 @@
 #include "browser/frmBrowser.h"
 
 #include <gtest/gtest.h>
+#include <gtkmm/separatormenuitem.h>
 
 #include "browser/core/CommandLine.h"
 #include "browser/core/RecentList.h"
@@ -202,7 +203,7 @@ TEST_F(BrowserWindowTest, ProgressLabel) {
     const char* before;
     const char* after;
   } cases[] = {{50, 200, "", "25%"},    {0, 0, "40%", ""},   {1000, 1000, "", "100%"},
-               {0, 1000, "", "0%"},     {333, 1000, "", "33%"}, {-1, 0, "7%", ""}};
+               {0, 1000, "", "0%"},     {333, 1000, "", "33%"}, {-1, 0, "7%", "7%"}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     w.lblStatus().set_text(cases[i].before);
@@ -314,6 +315,70 @@ TEST_F(BrowserWindowTest, NewWindowSavesStateAndStartsAnotherProcess) {
   EXPECT_EQ(stored(keys::kWidth), "11970");
   EXPECT_EQ(testing::readFile(recentFilePath()), "\"http://her.no/\"\r\n");
   EXPECT_TRUE(w.get_visible() || true);
+}
+
+}  // namespace
+}  // namespace vindel
+
+namespace vindel {
+namespace {
+
+std::vector<std::string> menuLabels(Gtk::Menu& menu) {
+  std::vector<std::string> labels;
+  for (auto* child : menu.get_children()) {
+    if (!child->get_visible()) continue;
+    if (dynamic_cast<Gtk::SeparatorMenuItem*>(child)) {
+      labels.push_back("-");
+    } else if (auto* item = dynamic_cast<Gtk::MenuItem*>(child)) {
+      labels.push_back(item->get_label());
+    }
+  }
+  return labels;
+}
+
+TEST_F(BrowserWindowTest, FavouritesMenuFollowsTheFile) {
+  auto& w = open();
+  EXPECT_EQ(menuLabels(w.mineFavoritter()),
+            (std::vector<std::string>{"Lag/endre egne favoritter", "-"}));
+  testing::writeFile(folder.file("Favoritter.bmk"),
+                     "\"http://a.no/\",\"A\"\r\n\"http://b.no/\",\"&Bil\"\r\n\"x\",\"-\"\r\n");
+  w.FyllFavorittMeny();
+  w.FyllFavorittMeny();  // twice in a row: no duplicates
+  EXPECT_EQ(menuLabels(w.mineFavoritter()),
+            (std::vector<std::string>{"Lag/endre egne favoritter", "-", "A", "_Bil", "-"}));
+  // The second entry: its address goes to the address box and is opened.
+  auto children = w.mineFavoritter().get_children();
+  fake->calls.clear();
+  dynamic_cast<Gtk::MenuItem*>(children[3])->activate();
+  EXPECT_EQ(w.addressText(), "http://b.no/");
+  EXPECT_TRUE(fake->contains("Navigate http://b.no/"));
+  testing::writeFile(folder.file("Favoritter.bmk"), "\"http://c.no/\",\"C\"\r\n");
+  w.FyllFavorittMeny();
+  EXPECT_EQ(menuLabels(w.mineFavoritter()),
+            (std::vector<std::string>{"Lag/endre egne favoritter", "-", "C"}));
+}
+
+TEST_F(BrowserWindowTest, RemovalSwitchAsksOnlyWhenThereIsAFile) {
+  open("/R");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(ended, 1);
+
+  const std::string file = folder.file("Favoritter.bmk");
+  testing::writeFile(file, "\"a\",\"b\"\r\n");
+  boxAnswer = MsgResult::No;
+  open("r");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Vil du avinstallere Vindel Internetts egendefinerte favorittfil?");
+  EXPECT_EQ(boxes[0].title, "Vindel Internett 2006 avinstallere");
+  EXPECT_EQ(boxes[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(boxes[0].defaultButton, MsgResult::No);
+  EXPECT_TRUE(testing::fileExists(file));
+  EXPECT_EQ(ended, 2);
+
+  boxAnswer = MsgResult::Yes;
+  open("-r");
+  EXPECT_FALSE(testing::fileExists(file));
+  EXPECT_EQ(ended, 3);
 }
 
 }  // namespace
