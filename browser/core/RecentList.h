@@ -54,10 +54,10 @@ inline constexpr std::size_t kRecentItemsWritten = 25;
 
 // Texts of the message boxes the window shows when an operation fails (one
 // OK button, no icon, title kRecentTitle).
-inline constexpr const char* kRecentTitle = "Vindel Internett";
-inline constexpr const char* kRecentReadFailed = "Det oppsto en feil ved lesing av fil.";
-inline constexpr const char* kRecentWriteFailed = "Det oppstod en feil ved lagring til fil.";
-inline constexpr const char* kRecentEmptyFailed = "Det oppsto en feil ved sletting av fil.";
+inline constexpr char kRecentTitle[] = "Vindel Internett";
+inline constexpr char kRecentReadFailed[] = "Det oppsto en feil ved lesing av fil.";
+inline constexpr char kRecentWriteFailed[] = "Det oppstod en feil ved lagring til fil.";
+inline constexpr char kRecentEmptyFailed[] = "Det oppsto en feil ved sletting av fil.";
 
 // The result of a file operation: nothing on success, else the text to show.
 struct RecentResult {

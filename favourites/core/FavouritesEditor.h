@@ -51,32 +51,31 @@ class FavorittModell {
 
 // The question before a removal (message dialog: heading, "&Ja"/"&Nei",
 // question icon; "&Nei" stops).
-inline constexpr const char* kFjernSporsmal =
-    "Er du sikker på at du vil slette merkede favoritter?";
-inline constexpr const char* kFjernOverskrift = "Bekreft sletting";
+inline constexpr char kFjernSporsmal[] = "Er du sikker på at du vil slette merkede favoritter?";
+inline constexpr char kFjernOverskrift[] = "Bekreft sletting";
 
 // The add/edit dialog's captions and headers.
-inline constexpr const char* kNyTittel = "Ny adresse";
-inline constexpr const char* kNyOverskrift = "Legg til ny adresse / navn";
-inline constexpr const char* kEndreTittel = "Endre adresse";
-inline constexpr const char* kEndreOverskrift = "Endre adresse / navn";
+inline constexpr char kNyTittel[] = "Ny adresse";
+inline constexpr char kNyOverskrift[] = "Legg til ny adresse / navn";
+inline constexpr char kEndreTittel[] = "Endre adresse";
+inline constexpr char kEndreOverskrift[] = "Endre adresse / navn";
 
 // Texts of the standard message boxes of LagreFavoritt (exclamation icon).
-inline constexpr const char* kUgyldigAdresseTittel = "Ugyldig adresse";
-inline constexpr const char* kUgyldigAdresseTekst =
+inline constexpr char kUgyldigAdresseTittel[] = "Ugyldig adresse";
+inline constexpr char kUgyldigAdresseTekst[] =
     "Tast inn en gyldig adresse.\nDen må begynne med  http://  eller  file://";
-inline constexpr const char* kTomtNavnTittel = "Ugyldig med tomt navnefelt";
-inline constexpr const char* kTomtNavnTekst = "Du må skrive noe i Navnefeltet.";
-inline constexpr const char* kUlovligeTegnTittel = "Ugyldige tegn";
-inline constexpr const char* kUlovligeTegnAdresse =
+inline constexpr char kTomtNavnTittel[] = "Ugyldig med tomt navnefelt";
+inline constexpr char kTomtNavnTekst[] = "Du må skrive noe i Navnefeltet.";
+inline constexpr char kUlovligeTegnTittel[] = "Ugyldige tegn";
+inline constexpr char kUlovligeTegnAdresse[] =
     "Adressen kan ikke inneholde anførselstegn (\") eller linjeskift.";
-inline constexpr const char* kUlovligeTegnNavn =
+inline constexpr char kUlovligeTegnNavn[] =
     "Navnet kan ikke inneholde anførselstegn (\") eller linjeskift.";
-inline constexpr const char* kForMangeTittel = "For mange favoritter";
-inline constexpr const char* kForMangeTekst =
+inline constexpr char kForMangeTittel[] = "For mange favoritter";
+inline constexpr char kForMangeTekst[] =
     "Du kan ha høyst 32 767 favoritter.\nFjern noen før du legger til nye.";
 
-inline constexpr const char* kKunHttp = "http://";
+inline constexpr char kKunHttp[] = "http://";
 
 // What the dialog's "OK" leads to.
 enum class LagreUtfall {

@@ -36,14 +36,14 @@ inline constexpr std::size_t kMaksFavoritter = 32767;
 // Message texts (standard message box, title kFavorittTittel, OK button).
 // Every text of a failed write starts with the line kLagringFeilet and goes on
 // with what the user can do about it.
-inline constexpr const char* kFavorittTittel = "Vindel Internett";
-inline constexpr const char* kLagringFeilet = "Favorittene kunne ikke lagres.";
-inline constexpr const char* kLagringSkrivebeskyttet =
+inline constexpr char kFavorittTittel[] = "Vindel Internett";
+inline constexpr char kLagringFeilet[] = "Favorittene kunne ikke lagres.";
+inline constexpr char kLagringSkrivebeskyttet[] =
     "Favorittene kunne ikke lagres.\nFavorittfilen er skrivebeskyttet.";
-inline constexpr const char* kLagringSkrivefeil =
+inline constexpr char kLagringSkrivefeil[] =
     "Favorittene kunne ikke lagres.\nSjekk at mappen favorittfilen ligger i kan skrives til, og at "
     "disken ikke er full.";
-inline constexpr const char* kLagringUlovligeTegn =
+inline constexpr char kLagringUlovligeTegn[] =
     "Favorittene kunne ikke lagres.\nEn adresse eller et navn inneholder anførselstegn (\") eller "
     "linjeskift, som favorittfilen ikke kan ta vare på.";
 
@@ -94,9 +94,9 @@ SkrivResultat FavorittSkriv(const std::string& path, const FavorittListe& list);
 
 // FavorittSlettFil, the start-up removal: the question asked before the file
 // is deleted (Yes and No buttons, No the default, question icon).
-inline constexpr const char* kSlettFilSporsmal =
+inline constexpr char kSlettFilSporsmal[] =
     "Vil du avinstallere Vindel Internetts egendefinerte favorittfil?";
-inline constexpr const char* kSlettFilTittel = "Vindel Internett 2006 avinstallere";
+inline constexpr char kSlettFilTittel[] = "Vindel Internett 2006 avinstallere";
 
 // Whether the file counts as present for the removal: it exists and is a
 // regular file (read-only files included). Otherwise nothing is asked.

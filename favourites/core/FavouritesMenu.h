@@ -36,8 +36,8 @@ std::string fastAdresse(const FastMenypunkt& punkt);
 
 // The fixed head of the sub-menu "Mine favoritter": the command that opens the
 // editor, then a separator; the user items follow.
-inline constexpr const char* kMineFavoritter = "Mine favoritter";
-inline constexpr const char* kLagEndreFavoritter = "Lag/endre egne favoritter";
+inline constexpr char kMineFavoritter[] = "Mine favoritter";
+inline constexpr char kLagEndreFavoritter[] = "Lag/endre egne favoritter";
 
 // One user item of "Mine favoritter", in file order.
 struct BrukerMenypunkt {

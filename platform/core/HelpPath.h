@@ -34,6 +34,6 @@ std::optional<std::string> helpTopicFile(std::string_view path);
 // "file:///.../help/fasthelp/favoritter.htm#leggtil".
 std::optional<std::string> helpTopicUri(std::string_view path);
 
-inline constexpr const char* kHelpStartPage = "index.htm";
+inline constexpr char kHelpStartPage[] = "index.htm";
 
 }  // namespace vindel
