@@ -10,6 +10,7 @@
 #include "browser/frmSokPaSiden.h"
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
+#include "dialogs/HtmlHelp.h"
 #include "dialogs/frmMelding.h"
 #include "platform/MessageBox.h"
 #include "platform/Launcher.h"
@@ -47,6 +48,8 @@ void frmBrowser::registerCommands() {
       {"mnuUtskriftsinnstillinger", [this] { pageCommand(PageCommand::PageSetup); }},
       {"mnuEgenskaper", [this] { pageCommand(PageCommand::Properties); }},
       {"mnuSokPaSiden", [this] { findOnPage(); }},
+      {"mnuHjelp", [this] { HtmlHelp(this, help::kMain); }},
+      {"mnuHvaErDette", [this] { HtmlHelp(this, help::kToolbar); }},
       {"tool:6",
        [this] {
          startLoadWatcher();
