@@ -13,6 +13,12 @@ struct BrowserChrome::Parts {
   std::array<Gtk::Button, 7> buttons;
   Gtk::Button go{"Gå "};
   Gtk::ProgressBar progress;
+  FormLayout warningBar;
+  Gtk::Label warningText;
+  Gtk::Button allow{"Tillat"};
+  Gtk::Button closeBar{"×"};
+  Gtk::Button blockAgain{"Hindre PopUp"};
+  Gtk::DrawingArea line3;
 };
 
 namespace {
@@ -35,6 +41,25 @@ BrowserChrome::BrowserChrome(frmBrowser& window) : window_(window), parts_(new P
   p.status.place(p.progress, 475, 3, 173, 14);
   p.status.place(window_.lblStatusPop(), 654, 3, 285, 15);
   p.progress.set_no_show_all(true);
+
+  p.warningBar.setBackground(255, 255, 192);
+  p.warningText.set_text("Vindel blokkerte et PopUp-vindu. Klikk på \"Tillat\" for å tillate popupvinduer.");
+  p.warningText.set_line_wrap(true);
+  p.warningText.override_font(Pango::FontDescription("Liberation Sans 6.75"));
+  p.warningBar.place(p.warningText, 35, 4, 164, 24);
+  p.warningBar.place(p.allow, 203, 4, 60, 23);
+  p.warningBar.place(p.closeBar, 264, 5, 20, 20);
+  p.toolbar.place(p.warningBar, 446, 4, 287, 31);
+  p.toolbar.place(p.blockAgain, 293, 2, 113, 35);
+  p.toolbar.place(p.line3, 288, 2, 1, 36);
+  for (Gtk::Widget* w : std::initializer_list<Gtk::Widget*>{&p.warningBar, &p.blockAgain, &p.line3}) {
+    w->set_no_show_all(true);
+    w->hide();
+  }
+  p.warningBar.show_all_children();
+  p.allow.signal_clicked().connect([this] { window_.runCommand("wvbTillatPopUp"); });
+  p.closeBar.signal_clicked().connect([this] { window_.runCommand("wvbClosePopUp"); });
+  p.blockAgain.signal_clicked().connect([this] { window_.runCommand("tool:7"); });
 }
 
 BrowserChrome::~BrowserChrome() = default;
@@ -51,6 +76,10 @@ void BrowserChrome::layoutFor(int width, int height) {
   auto& client = *static_cast<FormLayout*>(p.toolbar.get_parent());
   client.resize(p.toolbar, width, 43);
   client.move(p.go, width - 43 - 2, 43);
+  // The bar keeps its distance from the window's right edge.
+  int outerWidth = 0, outerHeight = 0;
+  window_.get_size(outerWidth, outerHeight);
+  p.toolbar.move(p.warningBar, outerWidth - 287 - 20, 4);
   client.place(p.status, 0, height - 19, width, 19);
 }
 
@@ -63,5 +92,19 @@ void BrowserChrome::setProgress(long value, long maximum) {
 }
 
 bool BrowserChrome::progressVisible() const { return parts_->progress.get_visible(); }
+
+}  // namespace vindel
+
+namespace vindel {
+
+void BrowserChrome::showWarningBar(bool visible) { parts_->warningBar.set_visible(visible); }
+bool BrowserChrome::warningBarVisible() const { return parts_->warningBar.get_visible(); }
+
+void BrowserChrome::showBlockAgain(bool visible) {
+  parts_->blockAgain.set_visible(visible);
+  parts_->line3.set_visible(visible);
+}
+
+bool BrowserChrome::blockAgainVisible() const { return parts_->blockAgain.get_visible(); }
 
 }  // namespace vindel

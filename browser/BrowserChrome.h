@@ -30,6 +30,12 @@ class BrowserChrome {
 
   int toolbarHeight() const { return 43; }
 
+  // The pop-up warning bar and the "Hindre PopUp" button with its line.
+  void showWarningBar(bool visible);
+  bool warningBarVisible() const;
+  void showBlockAgain(bool visible);
+  bool blockAgainVisible() const;
+
  private:
   frmBrowser& window_;
   struct Parts;

@@ -28,6 +28,9 @@ void frmBrowser::registerCommands() {
       {"tool:4", [this] { goHome(true); }},
       {"tool:5", [this] { goSearchPage(true); }},
       {"cmdgå", [this] { onGoClicked(); }},
+      {"tool:7", [this] { blockPopUpsAgain(); }},
+      {"wvbTillatPopUp", [this] { allowPopUps(); }},
+      {"wvbClosePopUp", [this] { closeWarningBar(); }},
       // "&Fil"
       {"mnuNyttVindu", [this] { newWindow(); }},
       {"mnuForrige", [this] { goBack(false); }},

@@ -1,4 +1,6 @@
 // How the browser window follows its web view.
+#include <gdkmm/monitor.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -21,6 +23,7 @@ void frmBrowser::connectViewEvents() {
   v.WindowClosing.connect(sigc::mem_fun(*this, &frmBrowser::onWindowClosing));
   v.NavigateError.connect(sigc::mem_fun(*this, &frmBrowser::onNavigateError));
   v.Crashed.connect(sigc::mem_fun(*this, &frmBrowser::onCrashed));
+  v.NewWindow2.connect(sigc::mem_fun(*this, &frmBrowser::onNewWindow2));
 }
 
 void frmBrowser::onStatusTextChange(const std::string& text) { lblUrl_.set_text(text); }
@@ -45,10 +48,32 @@ void frmBrowser::onTitleChange(const std::string& title) {
   felles().SideTittel = title;
 }
 
+namespace {
+
+// A page may ask for any size; the window stays usable and on the screen.
+int keepOnScreen(Gtk::Window& window, int wanted, bool horizontal) {
+  int limit = 4096;
+  if (auto screen = window.get_screen()) {
+    Gdk::Rectangle area;
+    auto display = screen->get_display();
+    auto monitor = window.get_realized() ? display->get_monitor_at_window(window.get_window())
+                                         : display->get_primary_monitor();
+    if (!monitor) monitor = display->get_monitor(0);
+    if (monitor) {
+      monitor->get_workarea(area);
+      limit = horizontal ? area.get_width() : area.get_height();
+    }
+  }
+  constexpr int kSmallest = 100;
+  return std::clamp(wanted, kSmallest, std::max(kSmallest, limit));
+}
+
+}  // namespace
+
 void frmBrowser::onWindowSetWidth(int width) {
   int w = 0, h = 0;
   get_size(w, h);
-  resize(std::max(1, width), h);
+  resize(keepOnScreen(*this, width, true), h);
 }
 
 void frmBrowser::onWindowSetHeight(int height) {
@@ -56,7 +81,8 @@ void frmBrowser::onWindowSetHeight(int height) {
   get_size(w, h);
   // The page area gets the height asked for, beside toolbar, address row,
   // menu, caption and status bar (1500 twips).
-  resize(w, std::max(1, height + chrome_->toolbarHeight() + 100));
+  const long wanted = static_cast<long>(height) + chrome_->toolbarHeight() + 100;
+  resize(w, keepOnScreen(*this, static_cast<int>(std::min<long>(wanted, INT32_MAX)), false));
 }
 
 void frmBrowser::onWindowClosing(bool, bool& cancel) {

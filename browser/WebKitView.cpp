@@ -81,6 +81,12 @@ void WebKitView::connectSignals() {
   g_signal_connect(view_, "create", G_CALLBACK(onCreate), this);
   g_signal_connect(view_, "close", G_CALLBACK(onClose), this);
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onCrashed), this);
+  g_signal_connect(view_, "ready-to-show", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                     auto* port = static_cast<WebKitView*>(self);
+                     port->shown_ = true;
+                     port->ReadyToShow.emit();
+                   }),
+                   this);
   if (auto* props = webkit_web_view_get_window_properties(view_))
     g_signal_connect(props, "notify::geometry", G_CALLBACK(onGeometry), this);
   WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
@@ -188,7 +194,10 @@ bool WebKitView::Busy() const { return webkit_web_view_is_loading(view_); }
 
 std::unique_ptr<WebViewPort> WebKitView::createRelatedView() {
   auto* related = WEBKIT_WEB_VIEW(webkit_web_view_new_with_related_view(view_));
-  return std::unique_ptr<WebViewPort>(new WebKitView(related));
+  auto* port = new WebKitView(related);
+  // The engine gives a pop-up the opener's outer size where the page named none.
+  if (auto* window = toplevel()) window->get_size(port->openerWidth_, port->openerHeight_);
+  return std::unique_ptr<WebViewPort>(port);
 }
 
 void WebKitView::runScript(const std::string& script) {
@@ -303,8 +312,11 @@ void WebKitView::onGeometry(GObject* props, GParamSpec*, gpointer data) {
   GdkRectangle geometry{};
   webkit_window_properties_get_geometry(WEBKIT_WINDOW_PROPERTIES(props), &geometry);
   self->WindowSetResizable.emit(webkit_window_properties_get_resizable(WEBKIT_WINDOW_PROPERTIES(props)));
-  if (geometry.width > 0) self->WindowSetWidth.emit(geometry.width);
-  if (geometry.height > 0) self->WindowSetHeight.emit(geometry.height);
+  const bool opening = self->openerWidth_ >= 0 && !self->shown_;
+  if (geometry.width > 0 && !(opening && geometry.width == self->openerWidth_))
+    self->WindowSetWidth.emit(geometry.width);
+  if (geometry.height > 0 && !(opening && geometry.height == self->openerHeight_))
+    self->WindowSetHeight.emit(geometry.height);
 }
 
 void WebKitView::onCrashed(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {

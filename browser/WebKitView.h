@@ -68,6 +68,10 @@ class WebKitView : public WebViewPort {
   std::string linkStatus_;
   bool loading_ = false;
   std::string lastError_;
+  // A pop-up's view: until it is shown, a size equal to the opener window's
+  // is the engine's default for a size the page did not ask for.
+  int openerWidth_ = -1, openerHeight_ = -1;
+  bool shown_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

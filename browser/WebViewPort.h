@@ -77,6 +77,8 @@ class WebViewPort {
   sigc::signal<void(const std::string& url, int statusCode)> NavigateError;
   // The page's engine process went away; the view shows nothing until reloaded.
   sigc::signal<void()> Crashed;
+  // A view made for a page's pop-up has its first content and can be shown.
+  sigc::signal<void()> ReadyToShow;
   // The outcome of Find: whether the text was found.
   sigc::signal<void(bool found)> FindResult;
 };

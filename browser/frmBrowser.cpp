@@ -75,6 +75,7 @@ frmBrowser::frmBrowser(std::unique_ptr<WebViewPort> view, Settings settings)
 frmBrowser::~frmBrowser() {
   timTimer_.disconnect();
   tmrFavoritter_.disconnect();
+  flash_.disconnect();
   if (felles().firstWindow == this) felles().firstWindow = nullptr;
 }
 
@@ -254,6 +255,7 @@ void frmBrowser::Form_Load(bool servedPopUp) {
     return;
   // 12: menu backgrounds.
   // 13: pop-up state of this window.
+  chrome_->showWarningBar(false);
   popUpTillatt_ = false;
   if (!popUpBlocking_) {
     lblStatusPop_.set_text("PopUp-blokkering er slått av!");
@@ -329,6 +331,7 @@ void frmBrowser::closeWindow() {
   if (closed_) return;
   closed_ = true;
   timTimer_.disconnect();
+  flash_.disconnect();
   view_->Stop();
   saveWindowSize();
   saveAddress();

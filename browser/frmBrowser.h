@@ -58,6 +58,8 @@ class frmBrowser : public Gtk::Window {
   void setAddressText(const std::string& text);
 
   bool PopUpTillatt() const { return popUpTillatt_; }
+  bool warningBarVisible() const;
+  bool blockAgainVisible() const;
   bool isMinimised() const { return minimised_; }
   bool isMaximised() const { return maximised_; }
   bool loadWatcherRunning() const { return timTimer_.connected(); }
@@ -137,6 +139,15 @@ class frmBrowser : public Gtk::Window {
   void onAddressChanged();
   void onGoClicked();
 
+  // Pop-up blocker.
+  void onNewWindow2(NewWindowRequest& request);
+  void refusePopUp();
+  void servePopUp(NewWindowRequest& request);
+  void flashWarningBar();
+  void allowPopUps();
+  void blockPopUpsAgain();
+  void closeWarningBar();
+
   // Web view events.
   void onStatusTextChange(const std::string& text);
   void onProgressChange(long progress, long progressMax);
@@ -173,6 +184,8 @@ class frmBrowser : public Gtk::Window {
   std::unique_ptr<frmSokPaSiden> find_;
   sigc::connection timTimer_;
   sigc::connection tmrFavoritter_;
+  sigc::connection flash_;
+  int flashStep_ = 0;
 
   bool popUpBlocking_ = true;
   bool popUpTillatt_ = false;

@@ -25,3 +25,36 @@ inline bool runUntil(const std::function<bool()>& done, int milliseconds = 5000)
 }
 
 }  // namespace vindel::testing
+
+#include <gtkmm/widget.h>
+
+namespace vindel::testing {
+
+// A left click delivered to the widget's window at (x, y), as the pointer
+// would deliver it.
+inline void clickAt(Gtk::Widget& widget, double x, double y) {
+  GdkWindow* window = gtk_widget_get_window(widget.gobj());
+  GdkDisplay* display = gdk_window_get_display(window);
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+  for (GdkEventType type : {GDK_MOTION_NOTIFY, GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    if (type == GDK_MOTION_NOTIFY) {
+      event->motion.window = GDK_WINDOW(g_object_ref(window));
+      event->motion.x = x;
+      event->motion.y = y;
+      event->motion.time = GDK_CURRENT_TIME;
+    } else {
+      event->button.window = GDK_WINDOW(g_object_ref(window));
+      event->button.button = 1;
+      event->button.x = x;
+      event->button.y = y;
+      event->button.time = GDK_CURRENT_TIME;
+      if (type == GDK_BUTTON_RELEASE) event->button.state = GDK_BUTTON1_MASK;
+    }
+    gdk_event_set_device(event, pointer);
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+  }
+}
+
+}  // namespace vindel::testing
