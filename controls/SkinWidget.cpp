@@ -67,10 +67,10 @@ void SkinWidget::setRegion(std::optional<skin::Region> region) {
 
 void SkinWidget::applyRegion() {
   if (!get_realized()) return;
-  Cairo::RefPtr<Cairo::Region> shape;
+  Cairo::RefPtr<const Cairo::Region> shape;
   if (region_) shape = region_->toCairo();
-  get_window()->shape_combine_region(shape, 0, 0);
-  get_window()->input_shape_combine_region(shape, 0, 0);
+  shape_combine_region(shape);
+  input_shape_combine_region(shape);
 }
 
 void SkinWidget::setControlSize(int width, int height) {
