@@ -1,0 +1,488 @@
+#include "controls/ButtonWidget.h"
+
+#include <gdk/gdkkeysyms.h>
+#include <gdkmm/window.h>
+#include <gtkmm/settings.h>
+#include <gtkmm/textview.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/FormLayout.h"
+#include "controls/core/ButtonStyles.h"
+#include "controls/core/Picture.h"
+
+namespace vindel::controls {
+
+namespace {
+
+std::vector<ButtonWidget*>& registry() {
+  static std::vector<ButtonWidget*> all;
+  return all;
+}
+
+bool pumping = false;
+
+char32_t firstCodePoint(const std::string& s) {
+  if (s.empty()) return 0;
+  gunichar c = g_utf8_get_char_validated(s.c_str(), static_cast<gssize>(s.size()));
+  return (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) ? 0 : c;
+}
+
+}  // namespace
+
+int ButtonOfGdk(guint button) {
+  switch (button) {
+    case 1:
+      return 1;
+    case 2:
+      return 4;
+    case 3:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+int ButtonsHeld(guint state) {
+  return ((state & GDK_BUTTON1_MASK) ? 1 : 0) | ((state & GDK_BUTTON3_MASK) ? 2 : 0) |
+         ((state & GDK_BUTTON2_MASK) ? 4 : 0);
+}
+
+int ShiftOfGdk(guint state) {
+  return ((state & GDK_SHIFT_MASK) ? 1 : 0) | ((state & GDK_CONTROL_MASK) ? 2 : 0) |
+         ((state & GDK_MOD1_MASK) ? 4 : 0);
+}
+
+int KeyCodeOfGdk(guint keyval) {
+  switch (keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+      return 13;
+    case GDK_KEY_space:
+    case GDK_KEY_KP_Space:
+      return 32;
+    case GDK_KEY_Escape:
+      return 27;
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab:
+      return 9;
+    case GDK_KEY_BackSpace:
+      return 8;
+    case GDK_KEY_Left:
+      return 37;
+    case GDK_KEY_Up:
+      return 38;
+    case GDK_KEY_Right:
+      return 39;
+    case GDK_KEY_Down:
+      return 40;
+    case GDK_KEY_Delete:
+      return 46;
+    case GDK_KEY_Shift_L:
+    case GDK_KEY_Shift_R:
+      return 16;
+    case GDK_KEY_Control_L:
+    case GDK_KEY_Control_R:
+      return 17;
+    case GDK_KEY_Alt_L:
+    case GDK_KEY_Alt_R:
+      return 18;
+    default:
+      break;
+  }
+  guint32 c = gdk_keyval_to_unicode(gdk_keyval_to_upper(keyval));
+  if (c >= 'A' && c <= 'Z') return static_cast<int>(c);
+  if (c >= '0' && c <= '9') return static_cast<int>(c);
+  if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12)
+    return 112 + static_cast<int>(keyval - GDK_KEY_F1);
+  return static_cast<int>(c);
+}
+
+void ButtonWidget::setPumping(bool on) { pumping = on; }
+
+ButtonWidget::ButtonWidget(ButtonKind kind, const std::string& name)
+    : name_(name), core_(kind, *this), fade_(std::make_unique<skin::SoftFade>(*this)) {
+  for (ButtonTimer t :
+       {ButtonTimer::Refresh, ButtonTimer::Repeat, ButtonTimer::Once, ButtonTimer::RedrawButton})
+    timers_[t] = std::make_unique<skin::Timer>();
+  set_can_focus(core_.traits().focusHandling);
+  registry().push_back(this);
+  core_.load(newButtonProps(kind, name, ButtonFont{}));
+}
+
+ButtonWidget::~ButtonWidget() {
+  std::erase(registry(), this);
+  unregisterMnemonic();
+  defaultKey_.disconnect();
+  tip_.destroy();
+  fade_->cancel();
+  for (auto& [t, timer] : timers_) timer->stop();
+}
+
+void ButtonWidget::setButtonClock(skin::Clock* clock) {
+  setClock(clock);
+  for (auto& [t, timer] : timers_) timer->setClock(clock);
+  fade_->cancel();
+  fade_ = std::make_unique<skin::SoftFade>(*this, clock);
+}
+
+void ButtonWidget::load(const ButtonBag& bag) {
+  ButtonProps p = readButtonProps(core_.kind(), bag, props().font);
+  set_sensitive(p.enabled);
+  icons_.iconDefault.reset();
+  if (!p.iconDefault.empty()) {
+    try {
+      icons_.iconDefault = skin::LoadPicture(p.iconDefault);
+    } catch (const skin::PictureError&) {
+      // The control goes on without its icon.
+    }
+  }
+  core_.load(p);
+}
+
+ButtonBag ButtonWidget::save() const {
+  return writeButtonProps(core_.kind(), props(), ButtonFont{});
+}
+
+void ButtonWidget::setIconDefault(const std::string& file) {
+  icons_.iconDefault.reset();
+  if (!file.empty()) {
+    try {
+      icons_.iconDefault = skin::LoadPicture(file);
+    } catch (const skin::PictureError&) {
+      // No icon.
+    }
+  }
+  core_.setIconDefault(file);
+}
+
+void ButtonWidget::iconFromICO(const std::string& path, int size) {
+  skin::IconFromICO(icons_, path, size);
+  core_.iconChanged();
+}
+
+void ButtonWidget::iconFromPNG(const std::string& path, int size) {
+  skin::IconFromPNG(icons_, path, size);
+  core_.iconChanged();
+}
+
+void ButtonWidget::iconFromFile(const std::string& path, int size) {
+  skin::IconFromFile(icons_, path, size);
+  core_.iconChanged();
+}
+
+void ButtonWidget::iconFromDLL(const std::string& path, int number, int size) {
+  skin::IconFromDLL(icons_, path, number, size);
+  core_.iconChanged();
+}
+
+void ButtonWidget::setMousePointer(int pointer) {
+  core_.setMousePointer(pointer);
+  // The common shapes of the pointer numbers.
+  static const std::map<int, std::string> shapes = {
+      {0, ""},          {1, "default"}, {2, "crosshair"},
+      {3, "text"},      {11, "wait"},   {12, "not-allowed"},
+      {13, "progress"}, {15, "move"},   {99, ""}};
+  auto it = shapes.find(pointer);
+  setPointerShape(it != shapes.end() ? it->second : "pointer");
+}
+
+void ButtonWidget::setDefault(bool on) {
+  default_ = on;
+  connectDefault();
+  core_.setDisplayAsDefault(on);
+}
+
+void ButtonWidget::connectDefault() {
+  defaultKey_.disconnect();
+  if (!default_) return;
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (!window || !window->get_is_toplevel()) return;
+  defaultKey_ = window->signal_key_press_event().connect(
+      [this, window](GdkEventKey* event) {
+        if (KeyCodeOfGdk(event->keyval) != 13 || !default_ || !is_sensitive() || !is_visible())
+          return false;
+        // A focused button or a multi-line text takes its own Enter.
+        Gtk::Widget* focus = window->get_focus();
+        if (focus && focus != this &&
+            (dynamic_cast<ButtonWidget*>(focus) || dynamic_cast<Gtk::TextView*>(focus)))
+          return false;
+        core_.accessKey(13);
+        return true;
+      },
+      false);
+}
+
+ContainerBackground ButtonWidget::containerBackground(skin::Image& scratch) {
+  ContainerBackground bg;
+  const int W = core_.width(), H = core_.height();
+  scratch = skin::Image(W, H);
+  if (controls::CopyContainerBackground(*this, scratch, W, H)) {
+    bg.picture = &scratch;
+  } else if (SkinContainer* c = FindSkinContainer(*this);
+             c && c->containerKind() == ContainerKind::Frame) {
+    bg.frameColour = skin::TranslateColor(c->containerBackColour());
+  }
+  return bg;
+}
+
+ButtonPaint ButtonWidget::paintValues(skin::Image& scratch) {
+  const ButtonProps& pr = props();
+  const ButtonTraits& t = core_.traits();
+  ButtonPaint p;
+  p.width = core_.width();
+  p.height = core_.height();
+  p.enabled = pr.enabled;
+  p.back = skin::TranslateColor(pr.backColor);
+  p.fore = skin::TranslateColor(pr.foreColor);
+  p.caption = pr.caption;
+  p.font = toSkinFont(pr.font);
+  p.layout = core_.layout();
+  p.mode = pr.mode;
+  p.value = pr.value;
+  p.iconAlign = pr.iconAlign;
+  p.iconSpace = pr.iconSpace;
+  p.align = pr.align;
+  p.defaultMarking = t.defaultView && pr.defaultView && core_.displayAsDefault();
+  p.transparentBG = t.transparentBG && pr.transparentBG;
+  p.grayWhenDisabled = t.transparentBG && pr.grayWhenDisabled;
+  p.tabBorder = skin::TranslateColor(pr.tabBorderColor);
+  p.tabSelected = skin::TranslateColor(pr.tabSelectedColor);
+  p.icons = &icons_;
+  p.container = containerBackground(scratch);
+  p.windowsMinor = skin::GetWindowsVersion().minor;
+  p.olderBuild = core_.kind() == ButtonKind::ButtonOld;
+  return p;
+}
+
+skin::Image ButtonWidget::compose(int look, bool focusMark) {
+  skin::Image scratch;
+  ButtonPaint p = paintValues(scratch);
+  skin::Image image(p.width, p.height);
+  StyleResult r = DrawButtonStyle(core_.kind(), image, p, props().style, look);
+  if (r.op == StyleResult::RegionOp::Set) setRegion(r.region);
+  if (focusMark) {
+    if (auto rect = ButtonFocusRect(core_.kind(), p, props().style))
+      skin::DrawFocusRect(image, *rect);
+  }
+  return image;
+}
+
+skin::Image ButtonWidget::renderLook(int look, bool focusMark) {
+  core_.doLayout();
+  return compose(look, focusMark);
+}
+
+bool ButtonWidget::hasWindow() const { return core_.width() > 0 && core_.height() > 0; }
+
+void ButtonWidget::showLook(int look, bool focusMark) { setPicture(compose(look, focusMark)); }
+
+void ButtonWidget::startFade(int look, bool focusMark) {
+  if (picture().width() != core_.width() || picture().height() != core_.height()) {
+    showLook(look, focusMark);
+    return;
+  }
+  fade_->start(compose(look, focusMark));
+}
+
+void ButtonWidget::drawFocusMarkOnSurface() {
+  skin::Image scratch;
+  ButtonPaint p = paintValues(scratch);
+  if (auto rect = ButtonFocusRect(core_.kind(), p, props().style)) {
+    skin::DrawFocusRect(picture(), *rect);
+    showPicture();
+  }
+}
+
+void ButtonWidget::clearSurface() {
+  picture().clear();
+  showPicture();
+}
+
+ButtonPoint ButtonWidget::cursor() const {
+  skin::Point p = cursorInWidget();
+  return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+int ButtonWidget::doubleClickTime() const {
+  auto settings = Gtk::Settings::get_default();
+  return settings ? settings->property_gtk_double_click_time().get_value() : 400;
+}
+
+void ButtonWidget::startTimer(ButtonTimer timer, int intervalMs) {
+  timers_.at(timer)->start(intervalMs, true, [this, timer] { core_.onTimer(timer); });
+}
+
+void ButtonWidget::stopTimer(ButtonTimer timer) { timers_.at(timer)->stop(); }
+
+void ButtonWidget::raise(const ButtonEvent& e) {
+  anyEvent_.emit(e);
+  switch (e.kind) {
+    case ButtonEventKind::MouseLeave:
+      mouseLeave_.emit();
+      break;
+    case ButtonEventKind::DoubleClick:
+      doubleClick_.emit(e.button);
+      break;
+    case ButtonEventKind::Click:
+      click_.emit();
+      break;
+    case ButtonEventKind::KeyDown:
+      keyDown_.emit(e.button, e.shift);
+      break;
+    case ButtonEventKind::KeyPress:
+      keyPress_.emit(e.button);
+      break;
+    case ButtonEventKind::KeyUp:
+      keyUp_.emit(e.button, e.shift);
+      break;
+    case ButtonEventKind::MouseDown:
+      mouseDown_.emit(e.button, e.shift, e.x, e.y);
+      break;
+    case ButtonEventKind::MouseMove:
+      mouseMove_.emit(e.button, e.shift, e.x, e.y);
+      break;
+    case ButtonEventKind::MouseUp:
+      mouseUp_.emit(e.button, e.shift, e.x, e.y);
+      break;
+  }
+}
+
+void ButtonWidget::pump() {
+  if (pumping) PumpPendingEvents();
+}
+
+void ButtonWidget::measureCaption(const std::string& caption, int& width, int& height) {
+  const skin::Font font = toSkinFont(props().font);
+  skin::TextSize size = skin::MeasureText(font, caption);
+  width = size.width;
+  height = size.height;
+  if (caption.find('&') != std::string::npos) width -= skin::MeasureText(font, "&").width;
+}
+
+void ButtonWidget::iconSize(int& width, int& height) {
+  skin::IconSize s = skin::LayoutIconSize(icons_);
+  width = s.width;
+  height = s.height;
+}
+
+bool ButtonWidget::inRegion(double x, double y) const {
+  if (!region()) return true;
+  return region()->contains(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+}
+
+std::vector<ButtonCore*> ButtonWidget::windowButtons() {
+  std::vector<ButtonCore*> out;
+  Gtk::Widget* top = get_toplevel();
+  for (ButtonWidget* b : registry())
+    if (b->get_toplevel() == top) out.push_back(&b->core_);
+  return out;
+}
+
+void ButtonWidget::setAccessKey(const std::string& key) {
+  char32_t c = firstCodePoint(key);
+  guint keyval = c ? gdk_keyval_to_lower(gdk_unicode_to_keyval(c)) : 0;
+  if (keyval == mnemonicKey_) return;
+  unregisterMnemonic();
+  mnemonicKey_ = keyval;
+  registerMnemonic();
+}
+
+void ButtonWidget::registerMnemonic() {
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (!window || !window->get_is_toplevel() || !mnemonicKey_) return;
+  window->add_mnemonic(mnemonicKey_, *this);
+  mnemonicWindow_ = window;
+}
+
+void ButtonWidget::unregisterMnemonic() {
+  if (mnemonicWindow_ && mnemonicKey_) mnemonicWindow_->remove_mnemonic(mnemonicKey_, *this);
+  mnemonicWindow_ = nullptr;
+}
+
+void ButtonWidget::on_hierarchy_changed(Gtk::Widget* previous) {
+  SkinWidget::on_hierarchy_changed(previous);
+  unregisterMnemonic();
+  registerMnemonic();
+  connectDefault();
+}
+
+bool ButtonWidget::on_mnemonic_activate(bool) {
+  core_.accessKey(0);
+  return true;
+}
+
+void ButtonWidget::setHeightPixels(int height) {
+  const int width = core_.width() > 0 ? core_.width() : SkinWidget::controlWidth();
+  setControlSize(width, height);
+  if (auto* form = dynamic_cast<FormLayout*>(get_parent())) {
+    form->resize(*this, width, height);
+  } else {
+    int w = -1, h = -1;
+    get_size_request(w, h);
+    if (h >= 0) set_size_request(w, height);
+  }
+}
+
+void ButtonWidget::bringToFront() {
+  if (auto window = get_window()) window->raise();
+}
+
+void ButtonWidget::grabFocus() {
+  if (get_can_focus()) grab_focus();
+}
+
+void ButtonWidget::onPaintSizeChanged(int width, int height) { core_.resize(width, height); }
+
+bool ButtonWidget::on_button_press_event(GdkEventButton* event) {
+  // A second press within the double-click time is told by the core itself.
+  if (event->type != GDK_BUTTON_PRESS) return true;
+  if (!core_.captured() && !inRegion(event->x, event->y)) return false;
+  if (get_can_focus() && !has_focus()) grab_focus();
+  core_.pointerPress(ButtonOfGdk(event->button), ShiftOfGdk(event->state), event->x, event->y);
+  return true;
+}
+
+bool ButtonWidget::on_button_release_event(GdkEventButton* event) {
+  return core_.pointerRelease(ButtonOfGdk(event->button), ShiftOfGdk(event->state), event->x,
+                              event->y);
+}
+
+bool ButtonWidget::on_motion_notify_event(GdkEventMotion* event) {
+  return core_.pointerMotion(ButtonsHeld(event->state), ShiftOfGdk(event->state), event->x,
+                             event->y);
+}
+
+bool ButtonWidget::on_leave_notify_event(GdkEventCrossing* event) {
+  core_.pointerLeave(ButtonsHeld(event->state), ShiftOfGdk(event->state), event->x, event->y);
+  return false;
+}
+
+bool ButtonWidget::on_key_press_event(GdkEventKey* event) {
+  const int code = KeyCodeOfGdk(event->keyval);
+  const bool handled = core_.keyDown(code, ShiftOfGdk(event->state));
+  guint32 c = gdk_keyval_to_unicode(event->keyval);
+  if (code == 13) c = 13;
+  if (c > 0 && c < 256) core_.keyPress(static_cast<int>(c));
+  return handled;
+}
+
+bool ButtonWidget::on_key_release_event(GdkEventKey* event) {
+  core_.keyUp(KeyCodeOfGdk(event->keyval), ShiftOfGdk(event->state));
+  return false;
+}
+
+bool ButtonWidget::on_focus_in_event(GdkEventFocus*) {
+  core_.gotFocus();
+  return false;
+}
+
+bool ButtonWidget::on_focus_out_event(GdkEventFocus*) {
+  core_.lostFocus();
+  return false;
+}
+
+}  // namespace vindel::controls

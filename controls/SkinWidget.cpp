@@ -1,0 +1,163 @@
+#include "controls/SkinWidget.h"
+
+#include <gdkmm/cursor.h>
+#include <gdkmm/window.h>
+#include <gtkmm/main.h>
+
+#include "controls/GlibClock.h"
+
+namespace vindel::controls {
+
+SkinContainer* FindSkinContainer(Gtk::Widget& widget) {
+  for (Gtk::Widget* w = widget.get_parent(); w; w = w->get_parent()) {
+    if (auto* c = dynamic_cast<SkinContainer*>(w)) return c;
+  }
+  return nullptr;
+}
+
+skin::Point PositionInContainer(Gtk::Widget& widget) {
+  Gtk::Widget* target = widget.get_parent();
+  if (SkinContainer* c = FindSkinContainer(widget)) target = &c->containerWidget();
+  if (!target) return {};
+  int x = 0, y = 0;
+  if (widget.translate_coordinates(*target, 0, 0, x, y)) return {x, y};
+  return {};
+}
+
+bool CopyContainerBackground(Gtk::Widget& widget, skin::Image& out, int width, int height) {
+  SkinContainer* container = FindSkinContainer(widget);
+  if (!container) return false;
+  const skin::Image* picture = container->containerPicture();
+  if (!picture || picture->empty()) return false;
+  skin::Point at = PositionInContainer(widget);
+  out.copyFrom(*picture, at.x, at.y, width, height, 0, 0);
+  return true;
+}
+
+void PumpPendingEvents() {
+  // Bounded, so a stream of events cannot keep the caller here for ever.
+  for (int i = 0; i < 1000 && Gtk::Main::events_pending(); ++i) Gtk::Main::iteration(false);
+}
+
+SkinWidget::SkinWidget() {
+  InstallSkinPlatform();
+  set_has_window(true);
+  add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
+             Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::KEY_PRESS_MASK |
+             Gdk::KEY_RELEASE_MASK | Gdk::FOCUS_CHANGE_MASK);
+}
+
+SkinWidget::~SkinWidget() = default;
+
+void SkinWidget::setPicture(skin::Image picture) {
+  picture_ = std::move(picture);
+  showPicture();
+}
+
+void SkinWidget::showPicture() { queue_draw(); }
+
+void SkinWidget::setRegion(std::optional<skin::Region> region) {
+  if (region == region_) return;
+  region_ = std::move(region);
+  applyRegion();
+  queue_draw();
+  // Uncovered or newly covered parts of the container are redrawn too.
+  if (auto* parent = get_parent()) parent->queue_draw();
+}
+
+void SkinWidget::applyRegion() {
+  if (!get_realized()) return;
+  Cairo::RefPtr<const Cairo::Region> shape;
+  if (region_) shape = region_->toCairo();
+  shape_combine_region(shape);
+  input_shape_combine_region(shape);
+}
+
+void SkinWidget::setControlSize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  queue_resize();
+}
+
+int SkinWidget::paintWidth() const {
+  return get_realized() || get_allocated_width() > 1 ? get_allocated_width() : width_;
+}
+
+int SkinWidget::paintHeight() const {
+  return get_realized() || get_allocated_height() > 1 ? get_allocated_height() : height_;
+}
+
+void SkinWidget::place(Gtk::Widget& child, int x, int y, int width, int height) {
+  if (width >= 0 || height >= 0) child.set_size_request(width, height);
+  if (child.get_parent() == this) {
+    move(child, x, y);
+  } else {
+    put(child, x, y);
+  }
+}
+
+skin::Point SkinWidget::cursorInWidget() const {
+  skin::Point p = clock().pointerPosition();
+  auto window = get_window();
+  if (!window) return {-10000, -10000};
+  int ox = 0, oy = 0;
+  window->get_origin(ox, oy);
+  return {p.x - ox, p.y - oy};
+}
+
+void SkinWidget::setPointerShape(const std::string& name) {
+  if (name == pointerShape_) return;
+  pointerShape_ = name;
+  auto window = get_window();
+  if (!window) return;
+  if (name.empty()) {
+    window->set_cursor();
+  } else {
+    window->set_cursor(Gdk::Cursor::create(get_display(), name));
+  }
+}
+
+bool SkinWidget::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  cr->save();
+  if (region_) {
+    region_->appendPath(cr);
+    cr->clip();
+  }
+  picture_.flush();
+  cr->set_source(picture_.surface(), 0, 0);
+  cr->paint();
+  cr->restore();
+  return Gtk::Fixed::on_draw(cr);
+}
+
+void SkinWidget::on_size_allocate(Gtk::Allocation& allocation) {
+  Gtk::Fixed::on_size_allocate(allocation);
+  int w = allocation.get_width(), h = allocation.get_height();
+  if (w != lastWidth_ || h != lastHeight_) {
+    lastWidth_ = w;
+    lastHeight_ = h;
+    onPaintSizeChanged(w, h);
+    resized_.emit(w, h);
+  }
+}
+
+void SkinWidget::on_realize() {
+  Gtk::Fixed::on_realize();
+  applyRegion();
+  if (!pointerShape_.empty()) {
+    std::string shape = pointerShape_;
+    pointerShape_.clear();
+    setPointerShape(shape);
+  }
+}
+
+void SkinWidget::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  minimum = natural = width_;
+}
+
+void SkinWidget::get_preferred_height_vfunc(int& minimum, int& natural) const {
+  minimum = natural = height_;
+}
+
+}  // namespace vindel::controls

@@ -1,0 +1,129 @@
+#pragma once
+
+// The widget base of the skinned controls.
+//
+// A SkinWidget is a thin GTK widget with a window of its own that owns the
+// control's persistent picture (a skin::Image). The control composes its look
+// on that picture, off screen, and calls showPicture(); on_draw only copies
+// the picture to the screen. A control may give itself a window region: it
+// then paints and takes the mouse only inside it, and outside it whatever
+// lies under the control (its container) shows through.
+//
+// A SkinWidget is also a Gtk::Fixed, so a control that is a container (the
+// gradient panel) holds child widgets at pixel positions.
+//
+// Containers that keep a picture of their own (windows with a gradient
+// background, picture boxes, gradient panels) implement SkinContainer, so a
+// child can read "what lies under it" from its container's picture
+// (CopyContainerBackground) — the way transparent buttons and the panel's
+// shadow blend in.
+
+#include <gtkmm/fixed.h>
+
+#include <optional>
+
+#include "controls/core/Clock.h"
+#include "controls/core/Image.h"
+
+namespace vindel::controls {
+
+enum class ContainerKind {
+  Window,      // a window's client area
+  PictureBox,  // a picture holder with a surface of its own
+  Panel,       // a gradient panel
+  Frame,       // a container without a drawing surface
+};
+
+class SkinContainer {
+ public:
+  virtual ~SkinContainer() = default;
+  virtual ContainerKind containerKind() const = 0;
+  // The container's persistent picture in its own pixels; nullptr when it
+  // has none.
+  virtual const skin::Image* containerPicture() const = 0;
+  // The colour a frame container shows (for children that cannot copy).
+  virtual skin::Colour containerBackColour() const { return skin::kSysButtonFace; }
+  virtual Gtk::Widget& containerWidget() = 0;
+};
+
+// The nearest ancestor of the widget that is a SkinContainer, or nullptr.
+SkinContainer* FindSkinContainer(Gtk::Widget& widget);
+
+// The widget's position in the coordinates of its skin container (or of its
+// parent when there is none).
+skin::Point PositionInContainer(Gtk::Widget& widget);
+
+// Copies what lies under the widget, width x height from its container's
+// picture, onto (0, 0) of out. False when there is no container picture
+// (nothing is copied).
+bool CopyContainerBackground(Gtk::Widget& widget, skin::Image& out, int width, int height);
+
+// Lets pending window events run (the controls do so after redraws).
+void PumpPendingEvents();
+
+class SkinWidget : public Gtk::Fixed {
+ public:
+  SkinWidget();
+  ~SkinWidget() override;
+
+  // The persistent picture: what the control shows between paints.
+  skin::Image& picture() { return picture_; }
+  const skin::Image& picture() const { return picture_; }
+  // Replaces the persistent picture and shows it.
+  void setPicture(skin::Image picture);
+  // Shows the persistent picture (after drawing on it).
+  void showPicture();
+
+  // The window region; none means the whole rectangle.
+  void setRegion(std::optional<skin::Region> region);
+  const std::optional<skin::Region>& region() const { return region_; }
+
+  // The control's own size (its size request).
+  void setControlSize(int width, int height);
+  int controlWidth() const { return width_; }
+  int controlHeight() const { return height_; }
+  // The size it was given on the screen.
+  int paintWidth() const;
+  int paintHeight() const;
+
+  // Places a child at a pixel rectangle (a width or height below 0 leaves
+  // the child its own size).
+  void place(Gtk::Widget& child, int x, int y, int width = -1, int height = -1);
+
+  // The clock of the control's timers and pointer.
+  void setClock(skin::Clock* clock) { clock_ = clock; }
+  skin::Clock& clock() const { return clock_ ? *clock_ : skin::DefaultClock(); }
+  // The pointer in the widget's own coordinates.
+  skin::Point cursorInWidget() const;
+
+  // The pointer shape over the control: a GDK cursor name ("se-resize",
+  // "default" ...), empty for the default.
+  void setPointerShape(const std::string& name);
+
+  // The size changed: the control repaints.
+  sigc::signal<void, int, int>& signal_resized() { return resized_; }
+
+ protected:
+  bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+  void on_realize() override;
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override;
+  void get_preferred_height_vfunc(int& minimum, int& natural) const override;
+  // Called when the paint size changes, before resized is emitted.
+  virtual void onPaintSizeChanged(int /*width*/, int /*height*/) {}
+
+ private:
+  void applyRegion();
+
+  skin::Image picture_;
+  std::optional<skin::Region> region_;
+  int width_ = 0;
+  int height_ = 0;
+  int lastWidth_ = -1;
+  int lastHeight_ = -1;
+  skin::Clock* clock_ = nullptr;
+  std::string pointerShape_;
+  sigc::signal<void, int, int> resized_;
+};
+
+}  // namespace vindel::controls

@@ -1,0 +1,153 @@
+#pragma once
+
+// Off-screen pictures and window regions of the skinned controls.
+//
+// Every control composes its look on an Image (an ARGB32 cairo image
+// surface) and the widget only copies that picture to the screen. The
+// helpers write pixels straight into the surface data where they work per
+// pixel; cairo is used for anti-aliased shapes and text.
+
+#include <cairomm/context.h>
+#include <cairomm/region.h>
+#include <cairomm/surface.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "controls/core/Colour.h"
+
+namespace vindel::skin {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// A rectangle with right and bottom exclusive.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool empty() const { return right <= left || bottom <= top; }
+  bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+  bool operator==(const Rect&) const = default;
+};
+
+class Image {
+ public:
+  Image();  // 0 x 0
+  Image(int width, int height);
+  // Adopts a surface (any format is converted to ARGB32).
+  explicit Image(const Cairo::RefPtr<Cairo::ImageSurface>& surface);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+  Cairo::RefPtr<Cairo::ImageSurface> surface() const { return surface_; }
+  Cairo::RefPtr<Cairo::Context> context() const;
+
+  // Colour of a pixel as 0x00BBGGRR (un-premultiplied); 0 outside.
+  Colour pixel(int x, int y) const;
+  // Alpha of a pixel, 0..255; 0 outside.
+  int alpha(int x, int y) const;
+  // Sets an opaque pixel; outside is ignored.
+  void setPixel(int x, int y, Colour colour);
+  void fill(Colour colour);
+  void fillRect(const Rect& rect, Colour colour);
+  // Makes every pixel fully transparent.
+  void clear();
+
+  // Copies the rectangle (sx, sy, w, h) of source to (dx, dy), clipped to
+  // both pictures.
+  void copyFrom(const Image& source, int sx, int sy, int w, int h, int dx, int dy);
+  // Copies all of source to (dx, dy).
+  void copyFrom(const Image& source, int dx = 0, int dy = 0);
+  // Blends source onto this picture with a constant alpha 0..255 and no
+  // per-pixel alpha (both pictures the same size; the overlap otherwise).
+  void blendFrom(const Image& source, int alpha);
+  // Deep copy.
+  Image clone() const;
+
+  // Raw access for the per-pixel helpers: flush() before reading or
+  // writing data(), markDirty() after writing.
+  void flush() const;
+  void markDirty();
+  std::uint32_t* row(int y);
+  const std::uint32_t* row(int y) const;
+
+  bool writePng(const std::string& path) const;
+
+ private:
+  Cairo::RefPtr<Cairo::ImageSurface> surface_;
+  int width_ = 0;
+  int height_ = 0;
+  int stride_ = 0;  // in pixels
+};
+
+// Pixel value of an opaque colour in the surface's native ARGB32 layout.
+inline std::uint32_t ToPixel(Colour c) {
+  return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+inline Colour FromPixel(std::uint32_t p) {
+  return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+}
+
+// A window region: the pixels in which a control paints and takes the mouse.
+// Kept as sorted horizontal spans per row, which is all the shapes of the
+// controls need.
+class Region {
+ public:
+  Region() = default;
+
+  static Region FromRect(const Rect& rect);
+  // CreateRoundRectRgn(left, top, right, bottom, ew, eh): the rectangle
+  // [left, right) x [top, bottom) with corners cut by an ellipse of ew x eh
+  // whose outermost pixels touch the edges.
+  static Region RoundRect(int left, int top, int right, int bottom, int ellipseWidth,
+                          int ellipseHeight);
+  // A polygon with the winding fill rule; a pixel belongs to it when its
+  // centre lies inside.
+  static Region Polygon(const std::vector<Point>& points);
+
+  bool empty() const;
+  bool contains(int x, int y) const;
+  Rect bounds() const;
+  void offset(int dx, int dy);
+
+  // The spans of one row, [x0, x1) pairs.
+  struct Span {
+    int x0, x1;
+    bool operator==(const Span&) const = default;
+  };
+  struct Row {
+    int y;
+    std::vector<Span> spans;
+    bool operator==(const Row&) const = default;
+  };
+  const std::vector<Row>& rows() const { return rows_; }
+
+  Cairo::RefPtr<Cairo::Region> toCairo() const;
+  // Adds the region to the context's path (for clipping).
+  void appendPath(const Cairo::RefPtr<Cairo::Context>& cr) const;
+
+  bool operator==(const Region&) const = default;
+
+ private:
+  std::vector<Row> rows_;  // sorted by y, no empty rows
+  void addSpan(int y, int x0, int x1);
+  const Row* findRow(int y) const;
+};
+
+// Paints with a 1 x 1 brush the pixels of the region that touch a pixel
+// outside it (the eight neighbours count).
+void FrameRegion(Image& image, const Region& region, Colour colour);
+
+// Makes every pixel outside the region fully transparent.
+void ClipToRegion(Image& image, const Region& region);
+
+}  // namespace vindel::skin

@@ -1,0 +1,26 @@
+#pragma once
+
+// The check box, option box, tab and link label: styles 0, 1, 5, 6, 10 and
+// 15. The options and tips windows use style 1 check boxes, the About window
+// style 15 links.
+
+#include "controls/ButtonWidget.h"
+
+namespace vindel::controls {
+
+class wvCheckBox : public ButtonWidget {
+ public:
+  explicit wvCheckBox(const std::string& name = "wvCheckBox");
+
+  // Style 0, 1, 5, 6, 10 or 15; styles 0, 1, 5 and 6 are 14 pixels high.
+  void setStyle(long style) { core().setStyle(style); }
+  long style() const { return props().style; }
+  void setTransparentBG(bool on) { core().setTransparentBG(on); }
+  void setGrayWhenDisabled(bool on) { core().setGrayWhenDisabled(on); }
+  void setTabBorderColor(ButtonColour colour) { core().setTabBorderColor(colour); }
+  void setTabSelectedColor(ButtonColour colour) { core().setTabSelectedColor(colour); }
+
+  void IconFromPNG(const std::string& path, int size) { iconFromPNG(path, size); }
+};
+
+}  // namespace vindel::controls
