@@ -65,6 +65,17 @@ void frmBrowser::registerCommands() {
   };
 }
 
+// Commands whose windows live in the favourites and dialogs folders.
+void registerFavouritesCommands(frmBrowser& window);
+void registerPageDialogCommands(frmBrowser& window);
+void registerInfoDialogCommands(frmBrowser& window);
+
+void frmBrowser::registerOtherCommands() {
+  registerFavouritesCommands(*this);
+  registerPageDialogCommands(*this);
+  registerInfoDialogCommands(*this);
+}
+
 void frmBrowser::runCommand(const std::string& name) {
   auto it = commands_.find(name);
   if (it != commands_.end()) it->second();

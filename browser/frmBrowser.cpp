@@ -66,6 +66,7 @@ frmBrowser::frmBrowser(std::unique_ptr<WebViewPort> view, Settings settings)
     }
   }
   registerCommands();
+  registerOtherCommands();
   buildMenus();
   buildLayout();
   connectViewEvents();
@@ -264,7 +265,8 @@ void frmBrowser::Form_Load(bool servedPopUp) {
   // 14: toolbar pictures.
   felles().ResMappe = programPath("\\Res") + "/";
   chrome_->loadPictures(felles().ResMappe);
-  // 15: tip of the day.
+  // 15: tip of the day, unless it has been switched off.
+  if (!settings_.tipsDisabled()) runCommand("start:dagenstips");
 }
 
 void frmBrowser::restoreWindowSize() {

@@ -48,6 +48,10 @@ class frmBrowser : public Gtk::Window {
   // Runs a menu or toolbar command by its name ("mnuNyttVindu", "tool:0", ...).
   void runCommand(const std::string& name);
   bool hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
+  // Windows of other parts of the program hook their menu commands in here.
+  void addCommand(const std::string& name, std::function<void()> command) {
+    commands_[name] = std::move(command);
+  }
 
   WebViewPort& brwWebBrowser() { return *view_; }
   Gtk::ComboBoxText& cboAddress() { return cboAddress_; }
@@ -88,6 +92,7 @@ class frmBrowser : public Gtk::Window {
   void buildLayout();
   void buildMenus();
   void registerCommands();
+  void registerOtherCommands();
   void connectViewEvents();
   void applyResizeRule(int width, int height);
   // A menu item whose activation runs the named command (none when empty).
