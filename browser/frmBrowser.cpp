@@ -243,6 +243,7 @@ void frmBrowser::Form_Load(bool servedPopUp) {
   restoreWindowSize();
   restoreWindowState();
   // 7-8: menu pictures, the favourites menu.
+  menuPictures();
   FyllFavorittMeny();
   // 9: "MouseMenu" is never on the menu bar; it is the toolbar's context menu.
   // 10: the recent-address list, then the file is emptied for this process.
@@ -255,6 +256,7 @@ void frmBrowser::Form_Load(bool servedPopUp) {
       kind == StartKind::CommandLineHelp || kind == StartKind::RemoveFavourites)
     return;
   // 12: menu backgrounds.
+  MenyBakgrunn();
   // 13: pop-up state of this window.
   chrome_->showWarningBar(false);
   popUpTillatt_ = false;

@@ -101,6 +101,11 @@ class frmBrowser : public Gtk::Window {
   void addSeparator(Gtk::Menu& menu);
   void buildFavouritesMenu(Gtk::Menu& menu);
 
+  // Menu decoration.
+  void MenyBilde(int menuPosition, int itemPosition, const std::string& pictureFile);
+  void menuPictures();
+  void MenyBakgrunn();
+
   // Opening and closing.
   void restoreWindowSize();
   void restoreWindowState();
