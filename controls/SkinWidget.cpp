@@ -39,6 +39,52 @@ void PumpPendingEvents() {
   for (int i = 0; i < 1000 && Gtk::Main::events_pending(); ++i) Gtk::Main::iteration(false);
 }
 
+std::string PointerShapeName(int mousePointer) {
+  switch (mousePointer) {
+    case 1:
+      return "default";
+    case 2:
+      return "crosshair";
+    case 3:
+      return "text";
+    case 4:
+      return "default";
+    case 5:
+      return "move";
+    case 6:
+      return "nesw-resize";
+    case 7:
+      return "ns-resize";
+    case 8:
+      return "nwse-resize";
+    case 9:
+      return "ew-resize";
+    case 10:
+      return "n-resize";
+    case 11:
+      return "wait";
+    case 12:
+      return "not-allowed";
+    case 13:
+      return "progress";
+    case 14:
+      return "help";
+    case 15:
+      return "all-scroll";
+    default:
+      return {};
+  }
+}
+
+bool WindowIsNormal(Gtk::Widget& widget) {
+  auto* top = widget.get_toplevel();
+  auto window = top ? top->get_window() : Glib::RefPtr<Gdk::Window>();
+  if (!window) return true;
+  auto state = window->get_state();
+  return (state & (Gdk::WINDOW_STATE_ICONIFIED | Gdk::WINDOW_STATE_MAXIMIZED |
+                   Gdk::WINDOW_STATE_FULLSCREEN)) == 0;
+}
+
 SkinWidget::SkinWidget() {
   InstallSkinPlatform();
   set_has_window(true);

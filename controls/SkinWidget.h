@@ -44,6 +44,12 @@ class SkinContainer {
   // The colour a frame container shows (for children that cannot copy).
   virtual skin::Colour containerBackColour() const { return skin::kSysButtonFace; }
   virtual Gtk::Widget& containerWidget() = 0;
+  // Emitted after the container's picture changed, so children that copy
+  // from it can redraw.
+  sigc::signal<void>& signal_picture_changed() { return pictureChanged_; }
+
+ private:
+  sigc::signal<void> pictureChanged_;
 };
 
 // The nearest ancestor of the widget that is a SkinContainer, or nullptr.
@@ -60,6 +66,16 @@ bool CopyContainerBackground(Gtk::Widget& widget, skin::Image& out, int width, i
 
 // Lets pending window events run (the controls do so after redraws).
 void PumpPendingEvents();
+
+// The GDK cursor name of a control's MousePointer value (0 the default
+// pointer, 1 arrow, 2 cross, 3 I-beam, 5 size, 6 NE-SW, 7 N-S, 8 NW-SE,
+// 9 W-E, 10 up arrow, 11 hourglass, 12 no drop, 13 arrow and hourglass,
+// 14 arrow and question mark, 15 size all); empty for the default.
+std::string PointerShapeName(int mousePointer);
+
+// The state of the window a widget sits in: false when it is minimised,
+// maximised or full screen.
+bool WindowIsNormal(Gtk::Widget& widget);
 
 class SkinWidget : public Gtk::Fixed {
  public:

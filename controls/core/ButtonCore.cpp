@@ -308,12 +308,13 @@ bool ButtonCore::keyDown(int keyCode, int shift) {
 }
 
 void ButtonCore::afterKeyboardClick() {
-  // The click left the surface as it was; show the new state once the pointer
-  // is known to be elsewhere.
-  if (traits().hoverTimer)
-    switchRefreshOn();
+  // The click left the surface as it was; show the new state at once, as
+  // the pointer finds the control.
+  const ButtonPoint p = host_.cursor();
+  if (inside(p.x, p.y))
+    updateLook(0, p.x, p.y, false);
   else
-    host_.startTimer(ButtonTimer::Once, kOnceMs);
+    redrawResting();
 }
 
 void ButtonCore::keyPress(int keyAscii) { raise(ButtonEventKind::KeyPress, keyAscii); }

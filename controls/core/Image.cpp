@@ -193,6 +193,10 @@ Region Region::RoundRect(int left, int top, int right, int bottom, int ellipseWi
                          int ellipseHeight) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
+  // Like the rounded regions of the original platform, the shape leaves out
+  // the last column and row of the rectangle it is given.
+  right = std::max(left, right - 1);
+  bottom = std::max(top, bottom - 1);
   int w = right - left, h = bottom - top;
   int ew = std::min(std::abs(ellipseWidth), w), eh = std::min(std::abs(ellipseHeight), h);
   if (ew < 2 || eh < 2) return FromRect({left, top, right, bottom});
@@ -248,6 +252,12 @@ Region Region::Polygon(const std::vector<Point>& points) {
     }
   }
   return r;
+}
+
+void Region::unite(const Region& other) {
+  for (const Row& row : other.rows_) {
+    for (const Span& s : row.spans) addSpan(row.y, s.x0, s.x1);
+  }
 }
 
 bool Region::empty() const { return rows_.empty(); }

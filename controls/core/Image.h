@@ -105,14 +105,18 @@ class Region {
   Region() = default;
 
   static Region FromRect(const Rect& rect);
-  // CreateRoundRectRgn(left, top, right, bottom, ew, eh): the rectangle
-  // [left, right) x [top, bottom) with corners cut by an ellipse of ew x eh
-  // whose outermost pixels touch the edges.
+  // A rounded rectangle region as the controls' shapes are given: it covers
+  // [left, right - 1) x [top, bottom - 1) (the last column and row of the
+  // rectangle stay outside) with corners cut by an ellipse of ew x eh whose
+  // outermost pixels touch the edges.
   static Region RoundRect(int left, int top, int right, int bottom, int ellipseWidth,
                           int ellipseHeight);
   // A polygon with the winding fill rule; a pixel belongs to it when its
   // centre lies inside.
   static Region Polygon(const std::vector<Point>& points);
+
+  // Adds the pixels of another region.
+  void unite(const Region& other);
 
   bool empty() const;
   bool contains(int x, int y) const;

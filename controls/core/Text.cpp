@@ -150,7 +150,7 @@ int DrawText(Image& image, const Font& font, const std::string& text, const Rect
   }
   if ((format & kDtWordBreak) && !single && rect.width() > 0) {
     layout->set_width(rect.width() * PANGO_SCALE);
-    layout->set_wrap(Pango::WRAP_WORD_CHAR);
+    layout->set_wrap(Pango::WRAP_WORD);
   }
   Pango::Alignment align = Pango::ALIGN_LEFT;
   if (format & kDtCenter) {

@@ -311,13 +311,13 @@ TEST(ButtonCore, EventSequences) {
        ButtonKind::Command,
        1,
        {key(32), key(13), key(32), key(65)},
-       {"A:Click", "A:Click", "A:Click", "A:KeyDown(65)"},
+       {"A:Click", "A:look 2", "A:Click", "A:look 0", "A:Click", "A:look 2", "A:KeyDown(65)"},
        {true, false, false}},
       {"plain button: Space does not click, Enter does",
        ButtonKind::Command,
        0,
        {key(32), key(13)},
-       {"A:KeyDown(32)", "A:Click"},
+       {"A:KeyDown(32)", "A:Click", "A:look 0"},
        {false, false, false}},
       {"option group: the clicked one goes True, the others False without an event",
        ButtonKind::Command,
@@ -338,13 +338,17 @@ TEST(ButtonCore, EventSequences) {
        {setValue(0, true)},
        {"A:Click", "A:look 0"},
        {false, false, false}},
-      {"access key clicks a plain button", ButtonKind::Command, 0, {access(0)}, {"A:Click"}},
+      {"access key clicks a plain button",
+       ButtonKind::Command,
+       0,
+       {access(0)},
+       {"A:Click", "A:look 0"}},
       {"access key does not click a check button", ButtonKind::Command, 1, {access(0)}, {}},
       {"Enter as the default button clicks in any mode",
        ButtonKind::Command,
        1,
        {access(13)},
-       {"A:Click"},
+       {"A:Click", "A:look 2"},
        {true, false, false}},
       {"double click: Click, DoubleClick(1), the down look, no second Click",
        ButtonKind::Command,
@@ -368,7 +372,7 @@ TEST(ButtonCore, EventSequences) {
        ButtonKind::CheckBox,
        2,
        {key(32)},
-       {"A:Click"},
+       {"A:Click", "A:look 0"},  // style 1 shows Value with its dot, not with the look
        {true, false, false}},
       {"tray button: redraw before Click, resting look 50 ms after the release, no MouseLeave",
        ButtonKind::Button,
@@ -726,7 +730,6 @@ TEST(ButtonCore, KeyboardClickOnACheckButtonShowsTheNewState) {
   a.core().setMode(1);
   w.take();
   a.core().keyDown(32, 0);
-  w.wait(100);
   auto log = w.take();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log[0], "A:Click");

@@ -95,17 +95,18 @@ TEST(FadeCornersTest, ThinRectanglesFadeAlongTheirLength) {
 }
 
 TEST(RegionTest, RoundRectCorners) {
-  // The panel's region: 5 x 5 corners cut two pixels on the edge row, one
-  // on the next.
+  // The panel's region on 200 x 100: columns 2..197 and rows 0..98, the
+  // 5 x 5 corners cut two pixels on the edge row and one on the next.
   Region r = PanelRegion(200, 100);
-  EXPECT_EQ(r.bounds(), (Rect{2, 0, 199, 100}));
+  EXPECT_EQ(r.bounds(), (Rect{2, 0, 198, 99}));
   struct Case {
     int x, y;
     bool inside;
   } cases[] = {
-      {2, 0, false},   {3, 0, false},   {4, 0, true},     {2, 1, false},   {3, 1, true},
-      {2, 2, true},    {198, 0, false}, {196, 0, true},   {198, 2, true},  {198, 99, false},
-      {197, 98, true}, {1, 50, false},  {199, 50, false}, {100, 99, true}, {4, 99, true},
+      {2, 0, false},    {3, 0, false},    {4, 0, true},    {2, 1, false},   {3, 1, true},
+      {2, 2, true},     {197, 0, false},  {195, 0, true},  {196, 0, false}, {197, 2, true},
+      {198, 50, false}, {197, 98, false}, {196, 97, true}, {1, 50, false},  {100, 98, true},
+      {100, 99, false}, {4, 98, true},    {3, 98, false},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
@@ -113,6 +114,27 @@ TEST(RegionTest, RoundRectCorners) {
   }
   EXPECT_FALSE(ApplyPanelRegion(200, 100, false).has_value());
   EXPECT_EQ(*ApplyPanelRegion(200, 100, true), r);
+}
+
+TEST(SmoothCornersTest, ThinsTheFramedCornersOfARoundedRegion) {
+  // The doubled pixels of a framed 5 x 5 corner are exactly the ones the
+  // smoothing replaces.
+  const int W = 40, H = 30;
+  Image img(W, H);
+  img.fill(RGB(255, 255, 255));
+  Region r = Region::RoundRect(0, 0, W, H, 5, 5);
+  FrameRegion(img, r, RGB(0, 0, 0));
+  Point doubled[] = {{1, 2},         {2, 1},         {W - 4, 1}, {W - 3, 2},
+                     {W - 3, H - 4}, {W - 4, H - 3}, {1, H - 4}, {2, H - 3}};
+  for (size_t i = 0; i < std::size(doubled); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(img.pixel(doubled[i].x, doubled[i].y), RGB(0, 0, 0));
+  }
+  SmoothCorners(img, W, H);
+  for (size_t i = 0; i < std::size(doubled); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(img.pixel(doubled[i].x, doubled[i].y), RGB(255, 255, 255));
+  }
 }
 
 TEST(RegionTest, PolygonByPixelCentres) {
@@ -131,7 +153,7 @@ TEST(RegionTest, PolygonByPixelCentres) {
 TEST(FrameRegionTest, FramesEdgePixelsOnly) {
   Image img(10, 8);
   img.fill(RGB(255, 255, 255));
-  Region r = Region::RoundRect(0, 0, 10, 8, 5, 5);
+  Region r = Region::RoundRect(0, 0, 11, 9, 5, 5);
   FrameRegion(img, r, RGB(0, 0, 0));
   EXPECT_EQ(img.pixel(2, 0), RGB(0, 0, 0));
   EXPECT_EQ(img.pixel(1, 1), RGB(0, 0, 0));

@@ -4,7 +4,7 @@ namespace vindel::tray {
 
 std::string splashVersionText() {
   return "Versjon " + std::to_string(VINDEL_VERSION_MAJOR) + "." +
-         std::to_string(VINDEL_VERSION_MINOR) + "    " + "Ekvilo Software";
+         std::to_string(VINDEL_VERSION_MINOR) + "    " + "Norsk utgave";
 }
 
 void SplashCore::loadedAtStartUp() {

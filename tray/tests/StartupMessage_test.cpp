@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/TempDir.h"
+#include "tray/tests/StartupMessagePrinter.h"
 
 namespace vindel::tray {
 namespace {

@@ -1,0 +1,166 @@
+#include "controls/wvProgress.h"
+
+#include <algorithm>
+
+namespace vindel::controls {
+namespace {
+
+int buttonMask(guint button) { return button == 1 ? 1 : button == 3 ? 2 : button == 2 ? 4 : 0; }
+int heldButtons(guint state) {
+  return ((state & GDK_BUTTON1_MASK) ? 1 : 0) | ((state & GDK_BUTTON3_MASK) ? 2 : 0) |
+         ((state & GDK_BUTTON2_MASK) ? 4 : 0);
+}
+int shiftMask(guint state) {
+  return ((state & GDK_SHIFT_MASK) ? 1 : 0) | ((state & GDK_CONTROL_MASK) ? 2 : 0) |
+         ((state & GDK_MOD1_MASK) ? 4 : 0);
+}
+
+}  // namespace
+
+wvProgress::wvProgress(const std::string& name) : name_(name) { setControlSize(100, 14); }
+
+void wvProgress::setValue(long long v) {
+  if (v < 0) v = 0;
+  if (v > maxValue_) v = maxValue_;
+  value_ = v;
+  propertyChanged_.emit("Value");
+  paint();
+}
+
+void wvProgress::setMaxValue(long long v) {
+  maxValue_ = v;
+  propertyChanged_.emit("MaxValue");
+  paint();
+}
+
+void wvProgress::setStyle(int v) {
+  look_.style = v;
+  propertyChanged_.emit("Style");
+  paint();
+}
+
+void wvProgress::setViewPercent(int v) {
+  look_.viewPercent = v;
+  propertyChanged_.emit("ViewPercent");
+  paint();
+}
+
+void wvProgress::setColorA(skin::Colour v) {
+  look_.colorA = skin::TranslateColor(v);
+  propertyChanged_.emit("ColorA");
+}
+
+void wvProgress::setColorB(skin::Colour v) {
+  look_.colorB = skin::TranslateColor(v);
+  propertyChanged_.emit("ColorB");
+}
+
+void wvProgress::setBackColor(skin::Colour v) {
+  look_.backColor = skin::TranslateColor(v);
+  propertyChanged_.emit("BackColor");
+  paint();
+}
+
+void wvProgress::setForeColor(skin::Colour v) {
+  look_.foreColor = skin::TranslateColor(v);
+  propertyChanged_.emit("ForeColor");
+  paint();
+}
+
+void wvProgress::setBorder(bool v) {
+  look_.border = v;
+  propertyChanged_.emit("Border");
+  paint();
+}
+
+void wvProgress::setBorderColor(skin::Colour v) {
+  look_.borderColor = skin::TranslateColor(v);
+  propertyChanged_.emit("BorderColor");
+  paint();
+}
+
+void wvProgress::setMousePointer(int v) {
+  mousePointer_ = v;
+  setPointerShape(PointerShapeName(v));
+  propertyChanged_.emit("MousePointer");
+}
+
+void wvProgress::paint(bool force) {
+  int percent = skin::ProgressPercent(value_, maxValue_);
+  if (!force && percent > 0 && percent == lastPercent_) return;
+  lastPercent_ = percent;
+  const int w = paintWidth(), h = paintHeight();
+  if (w <= 0 || h <= 0) return;
+  skin::Image image(w, h);
+  image.fill(skin::TranslateColor(look_.backColor));
+  setRegion(std::nullopt);
+  std::optional<skin::Region> region = skin::PaintProgress(image, look_, percent);
+  ++paints_;
+  setPicture(std::move(image));
+  setRegion(region);
+}
+
+void wvProgress::onPaintSizeChanged(int, int) {
+  resize_.emit();
+  // A new size needs a new picture even when the percentage stayed.
+  paint(true);
+}
+
+bool wvProgress::on_button_press_event(GdkEventButton* event) {
+  if (event->type == GDK_2BUTTON_PRESS) {
+    dblClick_.emit();
+    return true;
+  }
+  if (event->type != GDK_BUTTON_PRESS) return true;
+  pressed_ = true;
+  mouseDown_.emit(buttonMask(event->button), shiftMask(event->state), event->x, event->y);
+  return true;
+}
+
+bool wvProgress::on_button_release_event(GdkEventButton* event) {
+  mouseUp_.emit(buttonMask(event->button), shiftMask(event->state), event->x, event->y);
+  bool inside = event->x >= 0 && event->y >= 0 && event->x < get_allocated_width() &&
+                event->y < get_allocated_height();
+  if (pressed_ && inside) click_.emit();
+  pressed_ = false;
+  return true;
+}
+
+bool wvProgress::on_motion_notify_event(GdkEventMotion* event) {
+  mouseMove_.emit(heldButtons(event->state), shiftMask(event->state), event->x, event->y);
+  return true;
+}
+
+void wvProgress::ReadProperties(const skin::PropertyBag& bag) {
+  const skin::ProgressLook d;
+  value_ = bag.readInt("Value", 0);
+  maxValue_ = bag.readInt("MaxValue", 100);
+  look_.style = static_cast<int>(bag.readInt("Style", d.style));
+  look_.viewPercent = static_cast<int>(bag.readInt("ViewPercent", d.viewPercent));
+  look_.colorA = bag.readColour("ColorA", d.colorA);
+  look_.colorB = bag.readColour("ColorB", d.colorB);
+  look_.backColor = bag.readColour("BackColor", d.backColor);
+  look_.foreColor = bag.readColour("ForeColor", d.foreColor);
+  look_.border = bag.readBool("Border", d.border);
+  look_.borderColor = bag.readColour("BorderColor", d.borderColor);
+  mousePointer_ = static_cast<int>(bag.readInt("MousePointer", 0));
+  setPointerShape(PointerShapeName(mousePointer_));
+  if (get_realized()) paint(true);
+}
+
+void wvProgress::WriteProperties(skin::PropertyBag& bag) const {
+  const skin::ProgressLook d;
+  bag.write("Value", value_, 0LL);
+  bag.write("MaxValue", maxValue_, 100LL);
+  bag.write("Style", look_.style, d.style);
+  bag.write("ViewPercent", look_.viewPercent, d.viewPercent);
+  bag.writeColour("ColorA", look_.colorA, d.colorA);
+  bag.writeColour("ColorB", look_.colorB, d.colorB);
+  bag.writeColour("BackColor", look_.backColor, d.backColor);
+  bag.writeColour("ForeColor", look_.foreColor, d.foreColor);
+  bag.write("Border", look_.border, d.border);
+  bag.writeColour("BorderColor", look_.borderColor, d.borderColor);
+  bag.write("MousePointer", mousePointer_, 0);
+}
+
+}  // namespace vindel::controls

@@ -1,0 +1,371 @@
+#include "controls/wvShadeBox.h"
+
+#include <gdkmm/window.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
+
+namespace vindel::controls {
+namespace {
+
+// GDK's buttons as the events report them: 1 left, 2 right, 4 middle.
+int buttonMask(guint button) {
+  switch (button) {
+    case 1:
+      return 1;
+    case 2:
+      return 4;
+    case 3:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+int heldButtons(guint state) {
+  return ((state & GDK_BUTTON1_MASK) ? 1 : 0) | ((state & GDK_BUTTON3_MASK) ? 2 : 0) |
+         ((state & GDK_BUTTON2_MASK) ? 4 : 0);
+}
+
+int shiftMask(guint state) {
+  return ((state & GDK_SHIFT_MASK) ? 1 : 0) | ((state & GDK_CONTROL_MASK) ? 2 : 0) |
+         ((state & GDK_MOD1_MASK) ? 4 : 0);
+}
+
+constexpr int kGripArea = 13;
+constexpr const char* kGripPointer = "nwse-resize";
+
+}  // namespace
+
+wvShadeBox::wvShadeBox(const std::string& name) : name_(name) {
+  look_.text = name;
+  setControlSize(100, 40);
+  refreshTimer_.setClock(&clock());
+}
+
+wvShadeBox::~wvShadeBox() {
+  containerWatch_.disconnect();
+  windowWatch_.disconnect();
+}
+
+void wvShadeBox::changed(const char* name) { propertyChanged_.emit(name); }
+
+void wvShadeBox::designRepaint() {
+  if (designMode_) paint();
+}
+
+template <class T, class V>
+void wvShadeBox::store(T& field, const V& value, const char* name) {
+  field = value;
+  changed(name);
+  designRepaint();
+}
+
+void wvShadeBox::setStyle(int v) { store(look_.style, v, "Style"); }
+
+void wvShadeBox::setFadeType(int v) { store(look_.fadeType, v, "FadeType"); }
+
+void wvShadeBox::setColorA(skin::Colour v) { store(look_.colorA, v, "ColorA"); }
+
+void wvShadeBox::setColorB(skin::Colour v) { store(look_.colorB, v, "ColorB"); }
+
+void wvShadeBox::setTriColorTL(skin::Colour v) { store(look_.triColorTL, v, "TriColorTL"); }
+
+void wvShadeBox::setTriColorTR(skin::Colour v) { store(look_.triColorTR, v, "TriColorTR"); }
+
+void wvShadeBox::setTriColorBL(skin::Colour v) { store(look_.triColorBL, v, "TriColorBL"); }
+
+void wvShadeBox::setTriColorBR(skin::Colour v) { store(look_.triColorBR, v, "TriColorBR"); }
+
+void wvShadeBox::setFadeDouble(bool v) { store(look_.fadeDouble, v, "FadeDouble"); }
+
+void wvShadeBox::setMakeRegion(bool v) { store(look_.makeRegion, v, "MakeRegion"); }
+
+void wvShadeBox::setMakeRegionLines(bool v) { store(look_.makeRegionLines, v, "MakeRegionLines"); }
+
+void wvShadeBox::setTextFromTop(int v) { store(look_.textFromTop, v, "TextFromTop"); }
+
+void wvShadeBox::setTextFromEdge(int v) { store(look_.textFromEdge, v, "TextFromEdge"); }
+
+void wvShadeBox::setFont(const skin::Font& v) { store(look_.font, v, "Font"); }
+
+void wvShadeBox::setFadeDoublePoint(int v) {
+  look_.fadeDoublePoint = std::clamp(v, 10, 90);
+  changed("FadeDoublePoint");
+  designRepaint();
+}
+
+void wvShadeBox::setShadowPressure(int v) {
+  look_.shadowPressure = std::clamp(v, 1, 10);
+  changed("ShadowPressure");
+  designRepaint();
+}
+
+void wvShadeBox::setBorder(bool v) {
+  if (v == look_.border) return;
+  look_.border = v;
+  changed("Border");
+  designRepaint();
+}
+
+void wvShadeBox::setBorderColor(skin::Colour v) {
+  if (v == look_.borderColor) return;
+  look_.borderColor = v;
+  changed("BorderColor");
+  designRepaint();
+}
+
+void wvShadeBox::setStatusBar(bool v) {
+  look_.statusBar = v && align_ == AlignBottom;
+  changed("StatusBar");
+  designRepaint();
+}
+
+void wvShadeBox::setText(const std::string& v) {
+  look_.text = v;
+  changed("Text");
+  paint();
+}
+
+void wvShadeBox::setTextColor(skin::Colour v) {
+  look_.textColor = v;
+  changed("TextColor");
+  paint();
+}
+
+void wvShadeBox::setTextAlign(int v) {
+  look_.textAlign = v;
+  changed("TextAlign");
+  paint();
+}
+
+void wvShadeBox::setEnabled(bool v) {
+  look_.enabled = v;
+  set_sensitive(v);
+  changed("Enabled");
+  paint();
+}
+
+void wvShadeBox::setShadow(bool v) {
+  if (v == look_.shadow) return;
+  look_.shadow = v;
+  changed("Shadow");
+  // The panel grows by the shadow it will draw (at most 10 pixels).
+  int s = skin::ShadowWidth(look_.shadowSize) * (v ? 1 : -1);
+  setControlSize(controlWidth() + s, controlHeight() + s);
+  designRepaint();
+}
+
+void wvShadeBox::setShadowSize(int v) {
+  look_.shadowSize = v;
+  changed("ShadowSize");
+  resizeRoutine();
+}
+
+void wvShadeBox::setMousePointer(int v) {
+  mousePointer_ = v;
+  setPointerShape(PointerShapeName(v));
+  changed("MousePointer");
+}
+
+void wvShadeBox::setAlign(Align align) {
+  align_ = align;
+  queue_resize();
+}
+
+void wvShadeBox::Refresh() { paint(); }
+
+void wvShadeBox::Refreshing() {
+  refreshTimer_.setClock(&clock());
+  refreshTimer_.start(50, false, [this] { resizeRoutine(); });
+}
+
+void wvShadeBox::Lines(const std::vector<int>& positions, skin::Colour colour, int alpha,
+                       bool vertical) {
+  lines_.positions = positions;
+  lines_.colour = skin::TranslateColor(colour);
+  lines_.alpha = std::clamp(alpha, 0, 255);
+  lines_.vertical = vertical;
+}
+
+void wvShadeBox::resizeRoutine() {
+  resize_.emit();
+  paint();
+}
+
+void wvShadeBox::onPaintSizeChanged(int, int) { resizeRoutine(); }
+
+void wvShadeBox::paint() {
+  const int width = paintWidth(), height = paintHeight();
+  if (width <= 0 || height <= 0) return;
+  skin::ShadeBoxScene scene;
+  scene.width = width;
+  scene.height = height;
+  scene.windowNormal = WindowIsNormal(*this);
+  scene.ground = skin::TranslateColor(ground_);
+  if (SkinContainer* container = FindSkinContainer(*this)) {
+    if (container->containerKind() != ContainerKind::Frame) {
+      scene.container = container->containerPicture();
+      scene.position = PositionInContainer(*this);
+    } else {
+      scene.ground = skin::TranslateColor(container->containerBackColour());
+    }
+  }
+  skin::ShadeBoxPainted painted = skin::PaintShadeBox(picture(), look_, lines_, scene);
+  paintW_ = painted.paintWidth;
+  paintH_ = painted.paintHeight;
+  if (look_.shadow && look_.shadowSize > 10) {
+    look_.shadowSize = 10;
+    changed("ShadowSize");
+  }
+  setRegion(painted.region);
+  showPicture();
+  signal_picture_changed().emit();
+}
+
+bool wvShadeBox::gripActive() { return look_.statusBar && WindowIsNormal(*this); }
+
+bool wvShadeBox::on_button_press_event(GdkEventButton* event) {
+  const int button = buttonMask(event->button), shift = shiftMask(event->state);
+  if (event->type == GDK_2BUTTON_PRESS) {
+    dblClick_.emit();
+    return true;
+  }
+  if (event->type != GDK_BUTTON_PRESS) return true;
+  pressed_ = true;
+  mouseDown_.emit(button, shift, event->x, event->y);
+  if (button == 1 && gripActive() && align_ == AlignBottom && event->x > paintW_ - kGripArea &&
+      event->y > paintH_ - kGripArea) {
+    auto* top = dynamic_cast<Gtk::Window*>(get_toplevel());
+    if (top && top->get_window()) {
+      int left = 0, topY = 0;
+      top->get_window()->get_origin(left, topY);
+      int right = left + top->get_allocated_width(), bottom = topY + top->get_allocated_height();
+      dragOffsetX_ = right - static_cast<int>(event->x_root);
+      dragOffsetY_ = bottom - static_cast<int>(event->y_root);
+      dragging_ = true;
+    }
+  }
+  return true;
+}
+
+bool wvShadeBox::on_motion_notify_event(GdkEventMotion* event) {
+  mouseMove_.emit(heldButtons(event->state), shiftMask(event->state), event->x, event->y);
+  if (dragging_) {
+    setPointerShape(kGripPointer);
+    auto* top = dynamic_cast<Gtk::Window*>(get_toplevel());
+    if (top && top->get_window()) {
+      int left = 0, topY = 0;
+      top->get_window()->get_origin(left, topY);
+      int w = static_cast<int>(event->x_root) + dragOffsetX_ - left;
+      int h = static_cast<int>(event->y_root) + dragOffsetY_ - topY;
+      top->resize(std::max(w, 1), std::max(h, 1));
+    }
+    return true;
+  }
+  if (gripActive()) {
+    bool inGrip = event->x > paintW_ - kGripArea && event->y > paintH_ - kGripArea;
+    setPointerShape(inGrip ? kGripPointer : PointerShapeName(mousePointer_));
+  }
+  return true;
+}
+
+bool wvShadeBox::on_button_release_event(GdkEventButton* event) {
+  mouseUp_.emit(buttonMask(event->button), shiftMask(event->state), event->x, event->y);
+  dragging_ = false;
+  bool inside = event->x >= 0 && event->y >= 0 && event->x < get_allocated_width() &&
+                event->y < get_allocated_height();
+  if (pressed_ && inside) click_.emit();
+  pressed_ = false;
+  return true;
+}
+
+void wvShadeBox::on_hierarchy_changed(Gtk::Widget* previous) {
+  SkinWidget::on_hierarchy_changed(previous);
+  watchSurroundings();
+}
+
+void wvShadeBox::watchSurroundings() {
+  containerWatch_.disconnect();
+  windowWatch_.disconnect();
+  // The shadow copies the container's picture: follow its changes.
+  if (SkinContainer* container = FindSkinContainer(*this)) {
+    containerWatch_ = container->signal_picture_changed().connect([this] {
+      if (look_.shadow) paint();
+    });
+  }
+  // The grip shows only while the window is in its normal state.
+  if (auto* top = dynamic_cast<Gtk::Window*>(get_toplevel())) {
+    windowWatch_ = top->signal_window_state_event().connect(
+        [this](GdkEventWindowState*) {
+          if (look_.statusBar) paint();
+          return false;
+        },
+        true);
+  }
+}
+
+void wvShadeBox::ReadProperties(const skin::PropertyBag& bag) {
+  const skin::ShadeBoxLook d;
+  look_.style = static_cast<int>(bag.readInt("Style", d.style));
+  look_.fadeType = static_cast<int>(bag.readInt("FadeType", d.fadeType));
+  look_.colorA = bag.readColour("ColorA", d.colorA);
+  look_.colorB = bag.readColour("ColorB", d.colorB);
+  look_.triColorTL = bag.readColour("TriColorTL", d.triColorTL);
+  look_.triColorTR = bag.readColour("TriColorTR", d.triColorTR);
+  look_.triColorBL = bag.readColour("TriColorBL", d.triColorBL);
+  look_.triColorBR = bag.readColour("TriColorBR", d.triColorBR);
+  look_.fadeDouble = bag.readBool("FadeDouble", d.fadeDouble);
+  look_.fadeDoublePoint = static_cast<int>(bag.readInt("FadeDoublePoint", d.fadeDoublePoint));
+  look_.makeRegion = bag.readBool("MakeRegion", d.makeRegion);
+  look_.makeRegionLines = bag.readBool("MakeRegionLines", d.makeRegionLines);
+  look_.border = bag.readBool("Border", d.border);
+  look_.borderColor = bag.readColour("BorderColor", d.borderColor);
+  look_.statusBar = bag.readBool("StatusBar", d.statusBar);
+  look_.text = bag.readString("Text", "");
+  look_.textColor = bag.readColour("TextColor", d.textColor);
+  look_.textAlign = static_cast<int>(bag.readInt("TextAlign", d.textAlign));
+  look_.textFromTop = static_cast<int>(bag.readInt("TextFromTop", d.textFromTop));
+  look_.textFromEdge = static_cast<int>(bag.readInt("TextFromEdge", d.textFromEdge));
+  look_.shadow = bag.readBool("Shadow", d.shadow);
+  look_.shadowSize = static_cast<int>(bag.readInt("ShadowSize", d.shadowSize));
+  look_.shadowPressure = static_cast<int>(bag.readInt("ShadowPressure", d.shadowPressure));
+  look_.enabled = bag.readBool("Enabled", d.enabled);
+  look_.font = bag.readFont("Font", d.font);
+  mousePointer_ = static_cast<int>(bag.readInt("MousePointer", 0));
+  set_sensitive(look_.enabled);
+  setPointerShape(PointerShapeName(mousePointer_));
+  if (get_realized()) paint();
+}
+
+void wvShadeBox::WriteProperties(skin::PropertyBag& bag) const {
+  const skin::ShadeBoxLook d;
+  bag.write("Style", look_.style, d.style);
+  bag.write("FadeType", look_.fadeType, d.fadeType);
+  bag.writeColour("ColorA", look_.colorA, d.colorA);
+  bag.writeColour("ColorB", look_.colorB, d.colorB);
+  bag.writeColour("TriColorTL", look_.triColorTL, d.triColorTL);
+  bag.writeColour("TriColorTR", look_.triColorTR, d.triColorTR);
+  bag.writeColour("TriColorBL", look_.triColorBL, d.triColorBL);
+  bag.writeColour("TriColorBR", look_.triColorBR, d.triColorBR);
+  bag.write("FadeDouble", look_.fadeDouble, d.fadeDouble);
+  bag.write("FadeDoublePoint", look_.fadeDoublePoint, d.fadeDoublePoint);
+  bag.write("MakeRegion", look_.makeRegion, d.makeRegion);
+  bag.write("MakeRegionLines", look_.makeRegionLines, d.makeRegionLines);
+  bag.write("Border", look_.border, d.border);
+  bag.writeColour("BorderColor", look_.borderColor, d.borderColor);
+  bag.write("StatusBar", look_.statusBar, d.statusBar);
+  bag.write("Text", look_.text, std::string());
+  bag.writeColour("TextColor", look_.textColor, d.textColor);
+  bag.write("TextAlign", look_.textAlign, d.textAlign);
+  bag.write("TextFromTop", look_.textFromTop, d.textFromTop);
+  bag.write("TextFromEdge", look_.textFromEdge, d.textFromEdge);
+  bag.write("Shadow", look_.shadow, d.shadow);
+  bag.write("ShadowSize", look_.shadowSize, d.shadowSize);
+  bag.write("ShadowPressure", look_.shadowPressure, d.shadowPressure);
+  bag.write("Enabled", look_.enabled, d.enabled);
+  bag.write("Font", look_.font, d.font);
+  bag.write("MousePointer", mousePointer_, 0);
+}
+
+}  // namespace vindel::controls
