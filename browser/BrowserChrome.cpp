@@ -1,110 +1,251 @@
 #include "browser/BrowserChrome.h"
 
-#include <gtkmm/button.h>
+#include <glibmm/main.h>
+#include <gtkmm/drawingarea.h>
+
+#include <array>
 
 #include "browser/frmBrowser.h"
+#include "controls/SkinForm.h"
+#include "controls/wvCommand.h"
+#include "controls/wvProgress.h"
+#include "controls/wvShadeBox.h"
+#include "controls/wvTButton.h"
 
 namespace vindel {
 
-// Interim parts until the skinned controls are in place.
-struct BrowserChrome::Parts {
-  FormLayout toolbar;
-  FormLayout status;
-  std::array<Gtk::Button, 7> buttons;
-  Gtk::Button go{"Gå "};
-  Gtk::ProgressBar progress;
-  FormLayout warningBar;
-  Gtk::Label warningText;
-  Gtk::Button allow{"Tillat"};
-  Gtk::Button closeBar{"×"};
-  Gtk::Button blockAgain{"Hindre PopUp"};
-  Gtk::DrawingArea line3;
-};
+using controls::wvCommand;
+using controls::wvProgress;
+using controls::wvShadeBox;
+using controls::wvTButton;
+using skin::RGB;
 
 namespace {
-constexpr int kButtonLeft[7] = {6, 44, 88, 126, 172, 210, 248};
-const char* const kCommands[7] = {"tool:0", "tool:1", "tool:2", "tool:3",
-                                  "tool:4", "tool:5", "tool:6"};
+
+// A thin separator line of the toolbar or the status bar.
+class Line : public Gtk::DrawingArea {
+ public:
+  explicit Line(skin::Colour colour) : colour_(colour) {}
+
+ protected:
+  bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override {
+    cr->set_source_rgb(skin::GetRed(colour_) / 255.0, skin::GetGreen(colour_) / 255.0,
+                       skin::GetBlue(colour_) / 255.0);
+    cr->paint();
+    return true;
+  }
+
+ private:
+  skin::Colour colour_;
+};
+
+struct ToolButton {
+  int left;
+  const char* picture;
+  const char* header;
+  const char* text;
+};
+
+constexpr ToolButton kToolButtons[7] = {
+    {6, "Back.png", "Tilbake", "Går til forrige internettside"},
+    {44, "Forward.png", "Fremover", "Går til neste internettside"},
+    {88, "Stop.png", "Stopp", "Stopper lasting av side"},
+    {126, "Reload.png", "Oppdater", "Laster inn siden på nytt"},
+    {172, "Home.png", "Startside", "Viser startsiden din"},
+    {210, "Search.png", "Søkeside", "Viser søkesiden din"},
+    {248, "Bookmarks.png", "Favorittmeny", "Viser en meny med alle favorittene dine"},
+};
+
+constexpr skin::Colour kToolbarLine = RGB(124, 132, 199);
+constexpr skin::Colour kStatusLine = RGB(61, 102, 171);
+constexpr skin::Colour kPaleYellow = RGB(255, 255, 192);
+constexpr skin::Colour kWhite = RGB(255, 255, 255);
+
+void balloon(controls::ButtonWidget& b, const char* header, const char* text) {
+  b.setToolTipHeader(header);
+  b.setToolTip(text);
+  b.setToolTipIcon(1);
+  b.setToolTipStyle(1);
+}
+
 }  // namespace
+
+struct BrowserChrome::Parts {
+  wvShadeBox wvToolbar{"wvToolbar"};
+  wvShadeBox wvStatus{"wvStatus"};
+  std::array<std::unique_ptr<wvTButton>, 8> wvButton2;
+  wvTButton cmdGa{"cmdgå"};
+  Line Line4{kToolbarLine}, Line5{kToolbarLine}, Line3{kToolbarLine};
+  Line Line2{kStatusLine}, Line1{kStatusLine}, Line6{kStatusLine};
+  wvProgress pgrLoad{"pgrLoad"};
+  wvShadeBox wvShadeBox1{"wvShadeBox1"};
+  wvTButton wvwarningimage{"wvwarningimage"};
+  Gtk::Label Label1;
+  wvCommand wvbTillatPopUp{"wvbTillatPopUp"};
+  wvTButton wvbClosePopUp{"wvbClosePopUp"};
+};
 
 BrowserChrome::BrowserChrome(frmBrowser& window) : window_(window), parts_(new Parts) {
   auto& p = *parts_;
-  p.toolbar.setBackground(58, 64, 78);
-  p.status.setBackground(118, 161, 223);
-  for (int i = 0; i < 7; ++i) {
-    p.toolbar.place(p.buttons[i], kButtonLeft[i], 2, 37, 35);
-    p.buttons[i].signal_clicked().connect([this, i] { window_.runCommand(kCommands[i]); });
-  }
-  p.go.signal_clicked().connect([this] { window_.runCommand("cmdgå"); });
-  p.status.place(window_.lblUrl(), 2, 2, 395, 14);
-  p.status.place(window_.lblStatus(), 406, 2, 61, 15);
-  p.status.place(p.progress, 475, 3, 173, 14);
-  p.status.place(window_.lblStatusPop(), 654, 3, 285, 15);
-  p.progress.set_no_show_all(true);
 
-  p.warningBar.setBackground(255, 255, 192);
-  p.warningText.set_text("Vindel blokkerte et PopUp-vindu. Klikk på \"Tillat\" for å tillate popupvinduer.");
-  p.warningText.set_line_wrap(true);
-  p.warningText.override_font(Pango::FontDescription("Liberation Sans 6.75"));
-  p.warningBar.place(p.warningText, 35, 4, 164, 24);
-  p.warningBar.place(p.allow, 203, 4, 60, 23);
-  p.warningBar.place(p.closeBar, 264, 5, 20, 20);
-  p.toolbar.place(p.warningBar, 446, 4, 287, 31);
-  p.toolbar.place(p.blockAgain, 293, 2, 113, 35);
-  p.toolbar.place(p.line3, 288, 2, 1, 36);
-  for (Gtk::Widget* w : std::initializer_list<Gtk::Widget*>{&p.warningBar, &p.blockAgain, &p.line3}) {
+  p.wvToolbar.setStyle(1);
+  p.wvToolbar.setColorA(0xFEEAD9);
+  p.wvToolbar.setColorB(0xDFA176);
+  p.wvToolbar.setText("");
+  p.wvToolbar.setAlign(wvShadeBox::AlignTop);
+  p.wvToolbar.setShadow(true);
+  p.wvToolbar.setControlSize(798, kToolbarHeight);
+  // Releasing the right button over the toolbar opens its context menu.
+  p.wvToolbar.signal_button_release_event().connect(
+      [this](GdkEventButton* e) {
+        if (e->button == 3) window_.popUpMouseMenu(reinterpret_cast<GdkEvent*>(e));
+        return false;
+      },
+      false);
+
+  for (int i = 0; i < 8; ++i) {
+    auto& b = p.wvButton2[i] = std::make_unique<wvTButton>("wvButton2(" + std::to_string(i) + ")");
+    b->setStyle(15);
+    b->setSoftStyle(true);
+    b->setCaption("");
+    if (i < 7) {
+      balloon(*b, kToolButtons[i].header, kToolButtons[i].text);
+      p.wvToolbar.place(*b, kToolButtons[i].left, 2, 37, 35);
+    }
+    b->signal_click().connect([this, i] { window_.runCommand("tool:" + std::to_string(i)); });
+  }
+  auto& hindre = *p.wvButton2[7];
+  hindre.setCaption("Hindre PopUp");
+  hindre.setForeColor(kWhite);
+  balloon(hindre, "PopUp-blokkerer", "Klikk her for å hindre at PopUp-vinduer kommer opp");
+  p.wvToolbar.place(hindre, 293, 2, 113, 35);
+  p.wvToolbar.place(p.Line4, 84, 2, 1, 36);
+  p.wvToolbar.place(p.Line5, 167, 2, 1, 36);
+  p.wvToolbar.place(p.Line3, 288, 2, 1, 36);
+
+  // The pop-up warning bar, in the toolbar.
+  p.wvShadeBox1.setStyle(3);
+  p.wvShadeBox1.setColorB(kPaleYellow);
+  p.wvShadeBox1.setBorderColor(kPaleYellow);
+  p.wvShadeBox1.setFadeDoublePoint(80);
+  p.wvShadeBox1.setText("");
+  p.wvToolbar.place(p.wvShadeBox1, 446, 4, 287, 31);
+  p.wvwarningimage.setStyle(16);
+  p.wvwarningimage.setCaption("");
+  p.wvShadeBox1.place(p.wvwarningimage, 1, 1, 32, 29);
+  p.Label1.set_text("Vindel blokkerte et PopUp-vindu. Klikk på \"Tillat\" for å tillate popupvinduer.");
+  p.Label1.set_line_wrap(true);
+  p.Label1.set_xalign(0);
+  p.Label1.override_font(Pango::FontDescription("Liberation Sans 6.75"));
+  p.wvShadeBox1.place(p.Label1, 35, 4, 164, 24);
+  p.wvbTillatPopUp.setStyle(10);
+  p.wvbTillatPopUp.setSoftStyle(true);
+  p.wvbTillatPopUp.setCaption("Tillat");
+  p.wvbTillatPopUp.setToolTipHeader("Tillat PopUp-vinduer");
+  p.wvbTillatPopUp.setToolTip("Klikk på denne knappen for å tillate PopUp-vinduer");
+  p.wvShadeBox1.place(p.wvbTillatPopUp, 203, 4, 60, 23);
+  p.wvbClosePopUp.setStyle(15);
+  p.wvbClosePopUp.setSoftStyle(true);
+  p.wvbClosePopUp.setCaption("x");
+  p.wvbClosePopUp.setToolTip("Klikk her for å lukke denne meldingen.");
+  p.wvShadeBox1.place(p.wvbClosePopUp, 264, 5, 20, 20);
+  p.wvbTillatPopUp.signal_click().connect([this] { window_.runCommand("wvbTillatPopUp"); });
+  p.wvbClosePopUp.signal_click().connect([this] { window_.runCommand("wvbClosePopUp"); });
+
+  p.cmdGa.setStyle(15);
+  p.cmdGa.setSoftStyle(true);
+  p.cmdGa.setCaption("Gå ");
+  p.cmdGa.signal_click().connect([this] { window_.runCommand("cmdgå"); });
+
+  // The status bar.
+  p.wvStatus.setStyle(1);
+  p.wvStatus.setColorA(0xDFA176);
+  p.wvStatus.setColorB(0xFEEAD9);
+  p.wvStatus.setText("");
+  p.wvStatus.setAlign(wvShadeBox::AlignBottom);
+  p.wvStatus.setStatusBar(true);
+  p.wvStatus.setControlSize(798, kStatusHeight);
+  p.wvStatus.place(window_.lblUrl(), 2, 2, 395, 14);
+  p.wvStatus.place(window_.lblStatus(), 406, 2, 61, 15);
+  p.pgrLoad.setStyle(6);
+  p.pgrLoad.setColorB(0xFF0000);
+  p.wvStatus.place(p.pgrLoad, 475, 3, 173, 14);
+  p.wvStatus.place(window_.lblStatusPop(), 654, 3, 285, 15);
+  p.wvStatus.place(p.Line2, 401, 2, 1, 14);
+  p.wvStatus.place(p.Line1, 472, 2, 1, 14);
+  p.wvStatus.place(p.Line6, 651, 2, 1, 14);
+
+  // Transparent buttons show the panel under them: they follow its repaints
+  // and their own moves.
+  p.wvToolbar.signal_picture_changed().connect([this] {
+    auto& parts = *parts_;
+    for (auto& b : parts.wvButton2) b->Refresh();
+  });
+  for (auto& b : p.wvButton2) {
+    auto* button = b.get();
+    button->signal_size_allocate().connect_notify([button](Gtk::Allocation&) {
+      Glib::signal_idle().connect_once([button] { button->Refresh(); });
+    });
+  }
+  p.wvShadeBox1.signal_picture_changed().connect([this] {
+    parts_->wvwarningimage.Refresh();
+    parts_->wvbClosePopUp.Refresh();
+  });
+
+  // Hidden at start.
+  for (Gtk::Widget* w : std::initializer_list<Gtk::Widget*>{&p.wvShadeBox1, p.wvButton2[7].get(),
+                                                            &p.Line3, &p.pgrLoad}) {
     w->set_no_show_all(true);
     w->hide();
   }
-  p.warningBar.show_all_children();
-  p.allow.signal_clicked().connect([this] { window_.runCommand("wvbTillatPopUp"); });
-  p.closeBar.signal_clicked().connect([this] { window_.runCommand("wvbClosePopUp"); });
-  p.blockAgain.signal_clicked().connect([this] { window_.runCommand("tool:7"); });
+  p.wvShadeBox1.show_all_children();
 }
 
 BrowserChrome::~BrowserChrome() = default;
 
-void BrowserChrome::placeInto(FormLayout& client) {
+void BrowserChrome::placeInto(controls::SkinForm& client) {
   auto& p = *parts_;
-  client.place(p.toolbar, 0, 0, 798, 43);
-  client.place(p.go, 445, 43, 43, 23);
-  client.place(p.status, 0, 380, 798, 19);
+  client.place(p.wvToolbar, 0, 0, 798, kToolbarHeight);
+  client.place(p.cmdGa, 445, 43, 43, 23);
+  client.place(p.wvStatus, 0, 380, 798, kStatusHeight);
 }
 
-void BrowserChrome::layoutFor(int width, int height) {
+void BrowserChrome::layoutFor(int width, int) {
   auto& p = *parts_;
-  auto& client = *static_cast<FormLayout*>(p.toolbar.get_parent());
-  client.resize(p.toolbar, width, 43);
-  client.move(p.go, width - 43 - 2, 43);
+  auto* client = dynamic_cast<FormLayout*>(p.wvToolbar.get_parent());
+  if (!client) return;
+  client->move(p.cmdGa, width - 43 - 2, 43);
   // The bar keeps its distance from the window's right edge.
   int outerWidth = 0, outerHeight = 0;
   window_.get_size(outerWidth, outerHeight);
-  p.toolbar.move(p.warningBar, outerWidth - 287 - 20, 4);
-  client.place(p.status, 0, height - 19, width, 19);
+  p.wvToolbar.place(p.wvShadeBox1, outerWidth - 287 - 20, 4, 287, 31);
 }
 
-void BrowserChrome::loadPictures(const std::string&) {}
+void BrowserChrome::loadPictures(const std::string& res) {
+  auto& p = *parts_;
+  for (int i = 0; i < 7; ++i) p.wvButton2[i]->IconFromPNG(res + kToolButtons[i].picture, 24);
+  p.cmdGa.IconFromPNG(res + "Go.png", 16);
+  p.wvwarningimage.IconFromPNG(res + "Warning.png", 27);
+}
 
-void BrowserChrome::showProgress(bool visible) { parts_->progress.set_visible(visible); }
+void BrowserChrome::showProgress(bool visible) { parts_->pgrLoad.set_visible(visible); }
 
 void BrowserChrome::setProgress(long value, long maximum) {
-  parts_->progress.set_fraction(maximum > 0 ? std::clamp(double(value) / maximum, 0.0, 1.0) : 0.0);
+  parts_->pgrLoad.setMaxValue(maximum);
+  parts_->pgrLoad.setValue(value);
 }
 
-bool BrowserChrome::progressVisible() const { return parts_->progress.get_visible(); }
+bool BrowserChrome::progressVisible() const { return parts_->pgrLoad.get_visible(); }
 
-}  // namespace vindel
+void BrowserChrome::showWarningBar(bool visible) { parts_->wvShadeBox1.set_visible(visible); }
 
-namespace vindel {
-
-void BrowserChrome::showWarningBar(bool visible) { parts_->warningBar.set_visible(visible); }
-bool BrowserChrome::warningBarVisible() const { return parts_->warningBar.get_visible(); }
+bool BrowserChrome::warningBarVisible() const { return parts_->wvShadeBox1.get_visible(); }
 
 void BrowserChrome::showBlockAgain(bool visible) {
-  parts_->blockAgain.set_visible(visible);
-  parts_->line3.set_visible(visible);
+  parts_->wvButton2[7]->set_visible(visible);
+  parts_->Line3.set_visible(visible);
 }
 
-bool BrowserChrome::blockAgainVisible() const { return parts_->blockAgain.get_visible(); }
+bool BrowserChrome::blockAgainVisible() const { return parts_->wvButton2[7]->get_visible(); }
 
 }  // namespace vindel

@@ -86,7 +86,7 @@ void frmBrowser::buildLayout() {
   add(vbox_);
   vbox_.pack_start(menuBar_, Gtk::PACK_SHRINK);
   vbox_.pack_start(client_, Gtk::PACK_EXPAND_WIDGET);
-  client_.setBackground(124, 132, 199);
+  client_.setBackColor(0xC7847C);
 
   lblAddress_.set_text_with_mnemonic(mnemonic("&Adresse:"));
   lblAddress_.set_mnemonic_widget(cboAddress_);
@@ -98,6 +98,8 @@ void frmBrowser::buildLayout() {
     label->set_ellipsize(Pango::ELLIPSIZE_END);
   }
   lblUrl_.set_use_underline(false);
+  lblUrl_.override_font(Pango::FontDescription("Sans 8"));
+  lblAddress_.override_font(Pango::FontDescription("Sans 8"));
   auto bold = Pango::FontDescription("Sans Bold 8");
   lblStatus_.override_font(bold);
   lblStatusPop_.override_font(bold);

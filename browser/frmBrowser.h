@@ -18,7 +18,7 @@
 #include "browser/WebViewPort.h"
 #include "browser/core/RecentList.h"
 #include "browser/core/Settings.h"
-#include "controls/FormLayout.h"
+#include "controls/SkinForm.h"
 
 namespace vindel {
 
@@ -181,7 +181,7 @@ class frmBrowser : public Gtk::Window {
   Gtk::MenuItem* mnuFavoritterEdit_ = nullptr;
   std::vector<std::unique_ptr<Gtk::Widget>> userFavouriteItems_;
 
-  FormLayout client_;
+  controls::SkinForm client_;
   std::unique_ptr<BrowserChrome> chrome_;
   Gtk::Label lblAddress_;
   Gtk::ComboBoxText cboAddress_{true};
