@@ -104,7 +104,10 @@ int KeyCodeOfGdk(guint keyval) {
 void ButtonWidget::setPumping(bool on) { pumping = on; }
 
 ButtonWidget::ButtonWidget(ButtonKind kind, const std::string& name)
-    : name_(name), core_(kind, *this), fade_(std::make_unique<skin::SoftFade>(*this)) {
+    : name_(name),
+      core_(kind, *this),
+      tip_(std::make_unique<CTooltip>()),
+      fade_(std::make_unique<skin::SoftFade>(*this)) {
   for (ButtonTimer t :
        {ButtonTimer::Refresh, ButtonTimer::Repeat, ButtonTimer::Once, ButtonTimer::RedrawButton})
     timers_[t] = std::make_unique<skin::Timer>();
@@ -117,7 +120,7 @@ ButtonWidget::~ButtonWidget() {
   std::erase(registry(), this);
   unregisterMnemonic();
   defaultKey_.disconnect();
-  tip_.destroy();
+  tip_->TTDestroy();
   fade_->cancel();
   for (auto& [t, timer] : timers_) timer->stop();
 }
@@ -127,6 +130,16 @@ void ButtonWidget::setButtonClock(skin::Clock* clock) {
   for (auto& [t, timer] : timers_) timer->setClock(clock);
   fade_->cancel();
   fade_ = std::make_unique<skin::SoftFade>(*this, clock);
+  tip_ = std::make_unique<CTooltip>(clock);
+}
+
+void ButtonWidget::createTooltip(const ButtonTooltipConfig& config) {
+  tip_->setTTStyle(config.style);
+  tip_->setTTIcon(config.icon);
+  tip_->setTTTitle(config.title);
+  tip_->setTTTipText(config.text);
+  tip_->setTTVisibleTime(config.visibleTime);
+  tip_->TTCreate(*this);
 }
 
 void ButtonWidget::load(const ButtonBag& bag) {

@@ -14,11 +14,12 @@
 #include <optional>
 #include <string>
 
-#include "controls/ButtonTip.h"
+#include "controls/CTooltip.h"
 #include "controls/SkinWidget.h"
 #include "controls/core/ButtonCore.h"
 #include "controls/core/ButtonPaint.h"
 #include "controls/core/Icon.h"
+#include "controls/core/PropertyBag.h"
 #include "controls/core/SoftFade.h"
 
 namespace vindel::controls {
@@ -37,6 +38,7 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
 
   // Reads the control's form data (the values are taken as they are).
   void load(const ButtonBag& bag);
+  void load(const skin::PropertyBag& bag) { load(ToButtonBag(bag)); }
   ButtonBag save() const;
 
   // Properties.
@@ -89,7 +91,7 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   sigc::signal<void, const ButtonEvent&>& signal_button_event() { return anyEvent_; }
 
   // The tooltip bound to the control (for tests and the gallery).
-  const ButtonTip& tip() const { return tip_; }
+  const CTooltip& tip() const { return *tip_; }
   bool fading() const { return fade_->running(); }
   // The clock of the control's timers and fade (tests give a manual one).
   void setButtonClock(skin::Clock* clock);
@@ -106,8 +108,8 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   void clearSurface() override;
   void removeRegion() override { setRegion(std::nullopt); }
   void setCapture(bool on) override { captured_ = on; }
-  void createTooltip(const ButtonTooltipConfig& config) override { tip_.create(*this, config); }
-  void destroyTooltip() override { tip_.destroy(); }
+  void createTooltip(const ButtonTooltipConfig& config) override;
+  void destroyTooltip() override { tip_->TTDestroy(); }
   ButtonPoint cursor() const override;
   long long now() const override { return clock().nowMs(); }
   int doubleClickTime() const override;
@@ -174,7 +176,7 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   std::string name_;
   ButtonCore core_;
   skin::IconSources icons_;
-  ButtonTip tip_;
+  std::unique_ptr<CTooltip> tip_;
   std::unique_ptr<skin::SoftFade> fade_;
   std::map<ButtonTimer, std::unique_ptr<skin::Timer>> timers_;
   bool captured_ = false;

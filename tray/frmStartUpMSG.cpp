@@ -30,8 +30,8 @@ struct TextPlace {
 constexpr std::array<TextPlace, 3> kTextPlaces{
     {{"Linje 1", 72}, {"Linje 2", 95}, {"Linje 3", 117}}};
 
-void useSmallFont(Gtk::Label& label, bool bold) {
-  label.override_font(Pango::FontDescription(bold ? "Sans Bold 8" : "Sans 8"));
+void useFont(Gtk::Label& label, const char* font) {
+  label.override_font(Pango::FontDescription(font));
   label.set_xalign(0);
   label.set_yalign(0);
 }
@@ -79,10 +79,10 @@ void frmStartUpMSG::placeControls() {
   });
   form_.place(Shape1_, 7, 8, 316, 49);
 
-  useSmallFont(Label1_, true);
+  useFont(Label1_, "Sans Bold 8");
   Label1_.set_text(kHeading);
   form_.place(Label1_, 11, 11, 101, 14);
-  useSmallFont(Label2_, false);
+  useFont(Label2_, "Sans 8");
   Label2_.set_line_wrap(true);
   Label2_.set_text(kIntro);
   form_.place(Label2_, 11, 24, 301, 26);
@@ -111,9 +111,10 @@ void frmStartUpMSG::placeControls() {
   wvButton2_.signal_click().connect(sigc::mem_fun(*this, &frmStartUpMSG::on_wvButton2_click));
   form_.place(wvButton2_, 161, 164, 87, 28);
 
-  useSmallFont(Label3_, false);
+  // A point smaller, so the whole note fits across the window.
+  useFont(Label3_, "Sans 7");
   Label3_.set_text(kEditedNote);
-  form_.place(Label3_, 8, 192, 307, 13);
+  form_.place(Label3_, 8, 192, kWidth - 8, 13);
 }
 
 void frmStartUpMSG::Form_Load() {

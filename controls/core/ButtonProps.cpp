@@ -1,5 +1,7 @@
 #include "controls/core/ButtonProps.h"
 
+#include "controls/core/PropertyBag.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -492,6 +494,28 @@ std::optional<ButtonFont> parseFontText(std::string_view text) {
   f.strikeout = flags[3] == '1';
   f.name = text.substr(b + 1);
   return f;
+}
+
+ButtonBag ToButtonBag(const skin::PropertyBag& bag) {
+  ButtonBag out;
+  for (const auto& [name, value] : bag.values()) {
+    std::string text;
+    if (auto* b = std::get_if<bool>(&value)) {
+      text = boolText(*b);
+    } else if (auto* n = std::get_if<long long>(&value)) {
+      text = std::to_string(*n);
+    } else if (auto* d = std::get_if<double>(&value)) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%g", *d);
+      text = buf;
+    } else if (auto* s = std::get_if<std::string>(&value)) {
+      text = *s;
+    } else if (auto* f = std::get_if<skin::Font>(&value)) {
+      text = fontText({f->name, f->size, f->bold, f->italic, f->underline, f->strikethrough});
+    }
+    out[name] = text;
+  }
+  return out;
 }
 
 int clampToolTipTime(int ms) { return ms < 1000 ? 1000 : (ms > 30000 ? 30000 : ms); }

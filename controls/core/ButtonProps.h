@@ -130,6 +130,17 @@ ButtonProps readButtonProps(ButtonKind kind, const ButtonBag& bag, const ButtonF
 ButtonBag writeButtonProps(ButtonKind kind, const ButtonProps& props,
                            const ButtonFont& containerFont);
 
+}  // namespace vindel::controls
+
+namespace vindel::skin {
+class PropertyBag;
+}
+
+namespace vindel::controls {
+
+// The text form of a window's property table.
+ButtonBag ToButtonBag(const skin::PropertyBag& bag);
+
 // Text forms used in the bag.
 std::string fontText(const ButtonFont& font);
 std::optional<ButtonFont> parseFontText(std::string_view text);

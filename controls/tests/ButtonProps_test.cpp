@@ -1,5 +1,6 @@
 #include "controls/core/ButtonProps.h"
 #include "controls/core/ButtonLayout.h"
+#include "controls/core/PropertyBag.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,24 @@ TEST(ButtonProps, UnreadableValuesTakeTheDefault) {
   EXPECT_EQ(p.font, ButtonFont{});
   EXPECT_EQ(p.backColor, 0x8000000Fu);  // the signed form of the same bits
   EXPECT_TRUE(p.value);
+}
+
+TEST(ButtonProps, WindowsPropertyTablesReadAsFormData) {
+  skin::Font arial;
+  arial.name = "Arial";
+  arial.size = 9;
+  arial.bold = true;
+  skin::PropertyBag table{{"Caption", std::string("Tillat")},
+                          {"wvCommandStyle", 10LL},
+                          {"SoftStyle", true},
+                          {"ForeColor", 16711680LL},
+                          {"Font", arial}};
+  ButtonProps p = readButtonProps(ButtonKind::Command, ToButtonBag(table), {});
+  EXPECT_EQ(p.caption, "Tillat");
+  EXPECT_EQ(p.style, 10);
+  EXPECT_TRUE(p.softStyle);
+  EXPECT_EQ(p.foreColor, 0x00FF0000u);
+  EXPECT_EQ(p.font, (ButtonFont{"Arial", 9, true, false, false, false}));
 }
 
 TEST(ButtonProps, AccessKeyOfACaption) {

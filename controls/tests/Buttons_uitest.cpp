@@ -328,7 +328,9 @@ TEST(ButtonsUi, TooltipComesWithTheFirstHoverAndGoesWhenThePointerLeaves) {
   w.pointTo(back, 10, 10);
   pointer(back, GDK_MOTION_NOTIFY, 10, 10);
   EXPECT_TRUE(back.tip().exists());
-  EXPECT_EQ(back.tip().config().title, "Tilbake");
+  EXPECT_EQ(back.tip().TTTitle(), "Tilbake");
+  EXPECT_EQ(back.tip().TTStyle(), 1);
+  EXPECT_EQ(back.tip().TTIcon(), 1);
   w.pointTo(back, 200, 100);
   pointer(back, GDK_LEAVE_NOTIFY, 200, 100);
   w.clock.advance(100);
