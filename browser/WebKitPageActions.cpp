@@ -226,8 +226,13 @@ std::string temporaryBeside(const std::string& target) {
   }
 }
 
-gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer data) {
-  auto* tracker = static_cast<DownloadTracker*>(data);
+DownloadChooser& downloadChooser() {
+  static DownloadChooser chooser;
+  return chooser;
+}
+
+std::optional<std::string> askWhereToSave(const std::string& suggested) {
+  if (downloadChooser()) return downloadChooser()(suggested);
   Gtk::FileChooserDialog chooser("Lagre fil", Gtk::FILE_CHOOSER_ACTION_SAVE);
   chooser.add_button("_Avbryt", Gtk::RESPONSE_CANCEL);
   chooser.add_button("_Lagre", Gtk::RESPONSE_ACCEPT);
@@ -236,12 +241,19 @@ gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointe
   chooser.set_current_folder(Glib::get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD).empty()
                                  ? Glib::get_home_dir()
                                  : Glib::get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD));
-  chooser.set_current_name(safeFileName(suggested ? suggested : "nedlasting"));
-  if (chooser.run() != Gtk::RESPONSE_ACCEPT) {
+  chooser.set_current_name(safeFileName(suggested));
+  if (chooser.run() != Gtk::RESPONSE_ACCEPT) return std::nullopt;
+  return chooser.get_filename();
+}
+
+gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer data) {
+  auto* tracker = static_cast<DownloadTracker*>(data);
+  auto target = askWhereToSave(suggested ? suggested : "nedlasting");
+  if (!target) {
     webkit_download_cancel(download);
     return TRUE;
   }
-  tracker->target = chooser.get_filename();
+  tracker->target = *target;
   tracker->temp = temporaryBeside(tracker->target);
   gchar* uri = g_filename_to_uri(tracker->temp.c_str(), nullptr, nullptr);
   webkit_download_set_destination(download, uri);
@@ -282,6 +294,8 @@ void onFinished(WebKitDownload*, gpointer data) {
 }
 
 }  // namespace
+
+void setDownloadChooserForTesting(DownloadChooser chooser) { downloadChooser() = std::move(chooser); }
 
 void attachDownloads(WebKitWebContext* context) {
   g_signal_connect(context, "download-started",

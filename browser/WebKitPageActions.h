@@ -2,7 +2,9 @@
 
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "browser/WebViewPort.h"
@@ -25,6 +27,11 @@ bool properties(WebKitWebView* view, Gtk::Window* parent);
 // Downloads of the web context: a response the view cannot show is saved
 // where the user chooses, with its progress shown.
 void attachDownloads(WebKitWebContext* context);
+
+// Where a download goes: the user's choice, or nothing to cancel it. Tests
+// answer in place of the file chooser.
+using DownloadChooser = std::function<std::optional<std::string>(const std::string& suggested)>;
+void setDownloadChooserForTesting(DownloadChooser chooser);
 
 // Lets a view hand responses it cannot show over to the download handling.
 void routeUnshowableResponses(WebKitWebView* view);

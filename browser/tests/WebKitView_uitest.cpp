@@ -96,3 +96,78 @@ TEST_F(WebKitViewTest, FindReportsFoundAndNotFound) {
 
 }  // namespace
 }  // namespace vindel
+
+#include <dirent.h>
+
+#include "browser/WebKitPageActions.h"
+
+namespace vindel {
+namespace {
+
+std::vector<std::string> filesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.') names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(WebKitViewTest, FilesTheViewCannotShowAreSavedWhereTheUserChooses) {
+  testing::TempDir target;
+  std::string data(300000, '\0');
+  for (size_t k = 0; k < data.size(); ++k) data[k] = static_cast<char>(k * 7 % 251);
+  data.replace(0, 4, "PK\x03\x04");
+  testing::writeFile(dir.file("data.zip"), data);
+  testing::writeFile(target.file("old.bin"), "keep me");
+  struct {
+    std::optional<std::string> choice;
+    std::vector<std::string> filesAfter;
+    std::string checked;   // file whose content is checked
+    std::string content;
+  } cases[] = {
+      {std::nullopt, {"old.bin"}, "old.bin", "keep me"},                       // cancelled
+      {target.file("new.bin"), {"new.bin", "old.bin"}, "new.bin", data},       // a new file
+      {target.file("old.bin"), {"new.bin", "old.bin"}, "old.bin", data},       // chosen to replace
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    bool asked = false;
+    pageactions::setDownloadChooserForTesting([&](const std::string& suggested) {
+      asked = true;
+      EXPECT_EQ(suggested, "data.zip");
+      return cases[i].choice;
+    });
+    view->Navigate(dir.file("data.zip"));
+    ASSERT_TRUE(testing::runUntil([&] { return asked; }, 20000));
+    testing::runUntil([&] { return filesIn(target.path()) == cases[i].filesAfter &&
+                                   testing::readFile(target.file(cases[i].checked)) == cases[i].content; },
+                      20000);
+    EXPECT_EQ(filesIn(target.path()), cases[i].filesAfter);  // no half-written files left
+    EXPECT_EQ(testing::readFile(target.file(cases[i].checked)), cases[i].content);
+  }
+  pageactions::setDownloadChooserForTesting(nullptr);
+}
+
+}  // namespace
+}  // namespace vindel
+
+namespace vindel {
+namespace {
+
+TEST_F(WebKitViewTest, APageProcessThatDiesIsReportedAndTheViewCanReload) {
+  view->Navigate(page("a.htm", "Levende"));
+  ASSERT_TRUE(loaded(1));
+  bool crashed = false;
+  view->Crashed.connect([&] { crashed = true; });
+  webkit_web_view_terminate_web_process(view->engineView());
+  ASSERT_TRUE(testing::runUntil([&] { return crashed; }, 20000));
+  titles.clear();
+  view->Refresh();
+  ASSERT_TRUE(testing::runUntil([&] { return !titles.empty() && titles.back() == "Levende"; }, 20000));
+}
+
+}  // namespace
+}  // namespace vindel
