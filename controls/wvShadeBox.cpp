@@ -173,6 +173,11 @@ void wvShadeBox::setAlign(Align align) {
   queue_resize();
 }
 
+void wvShadeBox::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  SkinWidget::get_preferred_width_vfunc(minimum, natural);
+  if (align_ != AlignNone) minimum = 0;
+}
+
 void wvShadeBox::Refresh() { paint(); }
 
 void wvShadeBox::Refreshing() {

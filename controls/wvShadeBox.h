@@ -126,6 +126,8 @@ class wvShadeBox : public SkinWidget, public SkinContainer {
 
  protected:
   void onPaintSizeChanged(int width, int height) override;
+  // An aligned panel asks for no width of its own: the window gives it its.
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   bool on_button_press_event(GdkEventButton* event) override;
   bool on_button_release_event(GdkEventButton* event) override;
   bool on_motion_notify_event(GdkEventMotion* event) override;

@@ -2,6 +2,7 @@
 // as PNG files into the folder.
 
 #include <gtk/gtk.h>
+#include <gtkmm/main.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
     std::cerr << "Finner ikke mappen " << folder << "\n";
     return 1;
   }
+  // Without a display the pages that need widgets are left out.
   bool display = gtk_init_check(&argc, &argv);
+  if (display) Gtk::Main::init_gtkmm_internals();
   std::vector<std::string> wanted(argv + 2, argv + argc);
   Context ctx(folder, display);
   auto& pages = Pages();

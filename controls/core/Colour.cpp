@@ -185,12 +185,18 @@ Colour AdjustLuminance(int percent, Colour colour) {
 }
 
 Colour ShadeColor(int depth, Colour colour, int pressure) {
-  double k = roundEven(static_cast<double>(depth) * pressure / 3.0);
-  auto shade = [k](int c) {
-    int v = roundEven(c - c * k / 255.0);
-    return std::clamp(v, 0, 255);
+  // Whole-number arithmetic with the same rounding: m / 3 and n / 255 never
+  // fall exactly half way, so rounding to nearest needs no tie rule.
+  const long m = static_cast<long>(depth) * pressure;
+  const long k = m >= 0 ? (m + 1) / 3 : -((-m + 1) / 3);
+  auto shade = [k](long c) {
+    long n = c * (255 - k);
+    if (n <= 0) return 0L;
+    long q = n / 255, rem = n % 255;
+    return std::min(q + (rem * 2 > 255 ? 1 : 0), 255L);
   };
-  return RGB(shade(GetRed(colour)), shade(GetGreen(colour)), shade(GetBlue(colour)));
+  return RGB(static_cast<int>(shade(GetRed(colour))), static_cast<int>(shade(GetGreen(colour))),
+             static_cast<int>(shade(GetBlue(colour))));
 }
 
 Colour BlendColour(Colour dst, Colour src, int alpha) {

@@ -95,37 +95,58 @@ void FadeCorners(Image& image, Colour topLeft, Colour topRight, Colour bottomLef
   Clip c = clipTo(image, left, top, right, bottom);
   if (c.empty()) return;
   const Colour corner[4] = {topLeft, topRight, bottomRight, bottomLeft};
-  double ch[4][3];
+  std::int64_t ch[4][3];
   for (int i = 0; i < 4; ++i) {
-    ch[i][0] = GetRed(corner[i]) * 256.0;
-    ch[i][1] = GetGreen(corner[i]) * 256.0;
-    ch[i][2] = GetBlue(corner[i]) * 256.0;
+    ch[i][0] = GetRed(corner[i]) * 256;
+    ch[i][1] = GetGreen(corner[i]) * 256;
+    ch[i][2] = GetBlue(corner[i]) * 256;
   }
-  // Slightly above the exact value so a channel that lands on a whole step
-  // is not cut one below by floating-point error.
-  constexpr double kNudge = 1e-6;
+  // Each 16-bit channel is N / D with D = w1 * h1 and N linear in x. A run
+  // starts from the exact value and steps in floating point; half of 1 / D
+  // added at the start keeps a value that lands on a whole step from being
+  // cut one below (the steps' error stays far smaller).
+  const std::int64_t D = static_cast<std::int64_t>(w1) * h1;
+  const double invD = 1.0 / static_cast<double>(D);
   auto toByte = [](double v) {
-    return static_cast<std::uint32_t>(std::clamp(static_cast<long>(v + kNudge), 0L, 0xFFFFL) >> 8);
+    return static_cast<std::uint32_t>(std::clamp(static_cast<int>(v), 0, 0xFFFF)) >> 8;
   };
   image.flush();
-  const long area = static_cast<long>(w1) * h1;
   for (int y = c.y0; y < c.y1; ++y) {
     std::uint32_t* out = image.row(y);
-    double v = static_cast<double>(y - top) / h1;
-    for (int x = c.x0; x < c.x1; ++x) {
-      double u = static_cast<double>(x - left) / w1;
-      // On or above the diagonal from top-right to bottom-left: triangle
-      // (TL, TR, BL); below it: (TR, BR, BL).
-      bool upper = static_cast<long>(x - left) * h1 + static_cast<long>(y - top) * w1 <= area;
-      std::uint32_t p = 0xFF000000u;
+    const std::int64_t dy = y - top;
+    // On or above the diagonal from top-right to bottom-left the triangle
+    // (TL, TR, BL) shows, below it (TR, BR, BL).
+    const std::int64_t yy = dy * w1;
+    const std::int64_t split = yy <= D ? (D - yy) / h1 : -1;  // last upper x - left
+    auto run = [&](int x0, int x1, bool upper) {
+      if (x0 >= x1) return;
+      double v[3], step[3];
       for (int k = 0; k < 3; ++k) {
-        double val = upper ? ch[0][k] + u * (ch[1][k] - ch[0][k]) + v * (ch[3][k] - ch[0][k])
-                           : ch[2][k] + (1.0 - u) * (ch[3][k] - ch[2][k]) +
-                                 (1.0 - v) * (ch[1][k] - ch[2][k]);
-        p |= toByte(val) << (16 - 8 * k);
+        const std::int64_t dx = x0 - left;
+        std::int64_t n, stepN;
+        if (upper) {
+          // c0 + (c1 - c0) u + (c3 - c0) v
+          stepN = (ch[1][k] - ch[0][k]) * h1;
+          n = ch[0][k] * D + stepN * dx + (ch[3][k] - ch[0][k]) * dy * w1;
+        } else {
+          // c2 + (c3 - c2)(1 - u) + (c1 - c2)(1 - v)
+          stepN = -(ch[3][k] - ch[2][k]) * h1;
+          n = ch[2][k] * D + (ch[3][k] - ch[2][k]) * (w1 - dx) * h1 +
+              (ch[1][k] - ch[2][k]) * (h1 - dy) * w1;
+        }
+        v[k] = static_cast<double>(n / D) + (static_cast<double>(n % D) + 0.5) * invD;
+        step[k] = static_cast<double>(stepN) * invD;
       }
-      out[x] = p;
-    }
+      for (int x = x0; x < x1; ++x) {
+        out[x] = 0xFF000000u | (toByte(v[0]) << 16) | (toByte(v[1]) << 8) | toByte(v[2]);
+        v[0] += step[0];
+        v[1] += step[1];
+        v[2] += step[2];
+      }
+    };
+    const int upperEnd = static_cast<int>(std::clamp<std::int64_t>(left + split + 1, c.x0, c.x1));
+    run(c.x0, upperEnd, true);
+    run(upperEnd, c.x1, false);
   }
   image.markDirty();
 }
@@ -167,6 +188,16 @@ void SmoothCorners(Image& image, int width, int height, bool tab) {
 }
 
 void DrawLine(Image& image, int x1, int y1, int x2, int y2, Colour colour, int penWidth) {
+  if (x1 == x2 && y1 == y2) return;
+  // Straight one-pixel lines are rectangles one pixel thick.
+  if (penWidth <= 1 && y1 == y2) {
+    image.fillRect({std::min(x1, x2 + 1), y1, std::max(x1 + 1, x2), y1 + 1}, colour);
+    return;
+  }
+  if (penWidth <= 1 && x1 == x2) {
+    image.fillRect({x1, std::min(y1, y2 + 1), x1 + 1, std::max(y1 + 1, y2)}, colour);
+    return;
+  }
   std::uint32_t p = ToPixel(colour);
   image.flush();
   auto stamp = [&](int x, int y) {

@@ -12,7 +12,8 @@ Image::Image(int width, int height)
                                            std::max(height, 0))),
       width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      stride_(surface_->get_stride() / 4) {}
+      stride_(surface_->get_stride() / 4),
+      data_(reinterpret_cast<std::uint32_t*>(surface_->get_data())) {}
 
 Image::Image(const Cairo::RefPtr<Cairo::ImageSurface>& surface)
     : Image(surface->get_width(), surface->get_height()) {
@@ -37,15 +38,6 @@ Cairo::RefPtr<Cairo::Context> Image::context() const { return Cairo::Context::cr
 void Image::flush() const { surface_->flush(); }
 
 void Image::markDirty() { surface_->mark_dirty(); }
-
-std::uint32_t* Image::row(int y) {
-  return reinterpret_cast<std::uint32_t*>(surface_->get_data()) + static_cast<long>(y) * stride_;
-}
-
-const std::uint32_t* Image::row(int y) const {
-  return reinterpret_cast<const std::uint32_t*>(surface_->get_data()) +
-         static_cast<long>(y) * stride_;
-}
 
 Colour Image::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;

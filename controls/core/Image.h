@@ -77,8 +77,8 @@ class Image {
   // writing data(), markDirty() after writing.
   void flush() const;
   void markDirty();
-  std::uint32_t* row(int y);
-  const std::uint32_t* row(int y) const;
+  std::uint32_t* row(int y) { return data_ + static_cast<long>(y) * stride_; }
+  const std::uint32_t* row(int y) const { return data_ + static_cast<long>(y) * stride_; }
 
   bool writePng(const std::string& path) const;
 
@@ -87,6 +87,7 @@ class Image {
   int width_ = 0;
   int height_ = 0;
   int stride_ = 0;  // in pixels
+  std::uint32_t* data_ = nullptr;
 };
 
 // Pixel value of an opaque colour in the surface's native ARGB32 layout.

@@ -55,6 +55,26 @@ const std::array<Preset, 3>& presets() {
 
 int bound(int length, int percent) { return FadeSplit(length, percent); }
 
+// ShadeColor of every channel value at one depth and pressure. The shadow
+// uses few depths (at most 150) over many pixels, so the tables are made once
+// and kept.
+using ShadeTable = std::array<std::uint8_t, 256>;
+
+const ShadeTable& shadeTable(int depth, int pressure) {
+  constexpr int kMaxDepth = 150, kMaxPressure = 10;
+  static std::array<std::array<ShadeTable, kMaxDepth + 1>, kMaxPressure + 1> tables;
+  static std::array<std::array<bool, kMaxDepth + 1>, kMaxPressure + 1> made{};
+  static ShadeTable scratch;
+  const bool cached = depth >= 0 && depth <= kMaxDepth && pressure >= 0 && pressure <= kMaxPressure;
+  ShadeTable& t = cached ? tables[pressure][depth] : scratch;
+  if (!cached || !made[pressure][depth]) {
+    for (int c = 0; c < 256; ++c)
+      t[c] = static_cast<std::uint8_t>(GetRed(ShadeColor(depth, RGB(c, 0, 0), pressure)));
+    if (cached) made[pressure][depth] = true;
+  }
+  return t;
+}
+
 void paintStyle0(Image& out, const ShadeBoxLook& look, int W, int H,
                  std::optional<Region>& region) {
   Colour a = TranslateColor(look.colorA), b = TranslateColor(look.colorB);
@@ -170,19 +190,34 @@ void PaintShadow(Image& out, int W, int H, int s, int pressure, const Image* con
                  Point position, Colour ground) {
   if (s <= 0) return;
   const int W1 = W + s, H1 = H + s;
-  // What lies under the two bands, as it was before the panel drew.
-  Image under(W1, H1);
-  under.fill(ground);
+  // What lies under the two bands, as it was before the panel drew: the
+  // container's picture where it has one, else the ground.
+  const Rect bottomStrip{0, H, W1, H1}, rightStrip{W, 0, W1, H};
+  out.fillRect(bottomStrip, ground);
+  out.fillRect(rightStrip, ground);
   if (container) {
-    under.copyFrom(*container, position.x, position.y + H1 - s, W1 + s, s, 0, H1 - s);
-    under.copyFrom(*container, position.x + W1 - s, position.y, s, H1 + s, W1 - s, 0);
+    out.copyFrom(*container, position.x, position.y + H, W1, s, 0, H);
+    out.copyFrom(*container, position.x + W, position.y, s, H, W, 0);
   }
+  if (container) container->flush();
+  const std::uint32_t groundPixel = ToPixel(ground);
+  auto under = [&](int x, int y) {
+    int cx = position.x + x, cy = position.y + y;
+    if (!container || cx < 0 || cy < 0 || cx >= container->width() || cy >= container->height()) {
+      return groundPixel;
+    }
+    return container->row(cy)[cx] | 0xFF000000u;
+  };
+  auto shadeOf = [pressure](std::uint32_t p, int depth) {
+    const ShadeTable& t = shadeTable(depth, pressure);
+    return 0xFF000000u | (static_cast<std::uint32_t>(t[(p >> 16) & 0xFF]) << 16) |
+           (static_cast<std::uint32_t>(t[(p >> 8) & 0xFF]) << 8) | t[p & 0xFF];
+  };
   out.flush();
-  under.flush();
   auto put = [&](int x, int y, int depth, bool shade) {
     if (x < 0 || y < 0 || x >= out.width() || y >= out.height()) return;
-    Colour c = FromPixel(under.row(y)[x]);
-    out.row(y)[x] = ToPixel(shade ? ShadeColor(depth, c, pressure) : c);
+    std::uint32_t c = under(x, y);
+    out.row(y)[x] = shade ? shadeOf(c, depth) : c;
   };
   // Right band: darkest next to the panel, fading toward the outer edge and
   // toward the top; the container shows through its first four rows.
@@ -200,10 +235,11 @@ void PaintShadow(Image& out, int W, int H, int s, int pressure, const Image* con
       }
     }
   }
-  // Bottom band, drawn last where the two meet.
+  // Bottom band, drawn last where the two meet; beyond its end the right
+  // band stays.
   for (int i = 1; i <= s; ++i) {
     int y = H1 - i;
-    for (int x = 0; x <= W1 - 5 && x < W1; ++x) {
+    for (int x = 0; x <= W1 - 5; ++x) {
       if (x <= 3) {
         put(x, y, 0, false);
       } else if (x <= 7) {
@@ -227,7 +263,16 @@ ShadeBoxPainted PaintShadeBox(Image& out, const ShadeBoxLook& look, const ShadeB
   if (out.width() != scene.width || out.height() != scene.height) {
     out = Image(scene.width, scene.height);
   }
-  out.fill(scene.ground);
+  // The ground shows where nothing else draws: beside the body, and in a
+  // body without a fade.
+  const bool bodyCovered =
+      (look.style >= 1 && look.style <= 6) || (look.fadeType >= 0 && look.fadeType <= 2);
+  if (bodyCovered) {
+    out.fillRect({W, 0, scene.width, scene.height}, scene.ground);
+    out.fillRect({0, H, W, scene.height}, scene.ground);
+  } else {
+    out.fill(scene.ground);
+  }
   PaintShadeBoxBody(out, look, W, H, result.region);
   if (look.statusBar && scene.windowNormal) PaintSizeGrip(out, W, H, look.colorB);
   paintText(out, look, W, H);
