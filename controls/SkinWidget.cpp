@@ -152,8 +152,28 @@ skin::Point SkinWidget::cursorInWidget() const {
   return {p.x - ox, p.y - oy};
 }
 
+void SkinWidget::setMouseIcon(std::optional<skin::Image> icon) {
+  mouseIcon_ = std::move(icon);
+  customPointer_ = false;
+}
+
+void SkinWidget::applyMousePointer(int mousePointer) {
+  if (mousePointer == 99 && mouseIcon_ && !mouseIcon_->empty()) {
+    if (customPointer_) return;
+    customPointer_ = true;
+    pointerShape_.clear();
+    if (auto window = get_window()) {
+      mouseIcon_->flush();
+      window->set_cursor(Gdk::Cursor::create(get_display(), mouseIcon_->surface(), 0, 0));
+    }
+    return;
+  }
+  setPointerShape(PointerShapeName(mousePointer));
+}
+
 void SkinWidget::setPointerShape(const std::string& name) {
-  if (name == pointerShape_) return;
+  if (name == pointerShape_ && !customPointer_) return;
+  customPointer_ = false;
   pointerShape_ = name;
   auto window = get_window();
   if (!window) return;

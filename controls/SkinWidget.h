@@ -115,6 +115,11 @@ class SkinWidget : public Gtk::Fixed {
   // The pointer shape over the control: a GDK cursor name ("se-resize",
   // "default" ...), empty for the default.
   void setPointerShape(const std::string& name);
+  // A picture for the pointer (MousePointer 99); none removes it.
+  void setMouseIcon(std::optional<skin::Image> icon);
+  const std::optional<skin::Image>& mouseIcon() const { return mouseIcon_; }
+  // The pointer of a MousePointer value (99: the mouse icon).
+  void applyMousePointer(int mousePointer);
 
   // The size changed: the control repaints.
   sigc::signal<void, int, int>& signal_resized() { return resized_; }
@@ -139,6 +144,8 @@ class SkinWidget : public Gtk::Fixed {
   int lastHeight_ = -1;
   skin::Clock* clock_ = nullptr;
   std::string pointerShape_;
+  std::optional<skin::Image> mouseIcon_;
+  bool customPointer_ = false;
   sigc::signal<void, int, int> resized_;
 };
 

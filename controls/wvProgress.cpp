@@ -1,6 +1,7 @@
 #include "controls/wvProgress.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vindel::controls {
 namespace {
@@ -81,7 +82,7 @@ void wvProgress::setBorderColor(skin::Colour v) {
 
 void wvProgress::setMousePointer(int v) {
   mousePointer_ = v;
-  setPointerShape(PointerShapeName(v));
+  applyMousePointer(v);
   propertyChanged_.emit("MousePointer");
 }
 
@@ -144,7 +145,7 @@ void wvProgress::ReadProperties(const skin::PropertyBag& bag) {
   look_.border = bag.readBool("Border", d.border);
   look_.borderColor = bag.readColour("BorderColor", d.borderColor);
   mousePointer_ = static_cast<int>(bag.readInt("MousePointer", 0));
-  setPointerShape(PointerShapeName(mousePointer_));
+  applyMousePointer(mousePointer_);
   if (get_realized()) paint(true);
 }
 
@@ -161,6 +162,25 @@ void wvProgress::WriteProperties(skin::PropertyBag& bag) const {
   bag.write("Border", look_.border, d.border);
   bag.writeColour("BorderColor", look_.borderColor, d.borderColor);
   bag.write("MousePointer", mousePointer_, 0);
+}
+
+}  // namespace vindel::controls
+
+namespace vindel::controls {
+
+const char* wvProgress::Description(const std::string& property) {
+  static const std::map<std::string, const char*> descriptions = {
+      {"Value", "Verdi som skal vises"},
+      {"MaxValue", "Maks verdi."},
+      {"ViewPercent", "Settes til True om forløpet skal vises i prosent  på midten."},
+      {"ColorA", "Fra farge (gradering)"},
+      {"ColorB", "Til farge (gradering)"},
+      {"ForeColor", "Farge på teksten om ViewPercent er satt til True."},
+      {"Border", "Skal det tegnes ramme settes denne til True."},
+      {"BorderColor", "Farge på ramme om Border er satt til True."},
+  };
+  auto it = descriptions.find(property);
+  return it == descriptions.end() ? "" : it->second;
 }
 
 }  // namespace vindel::controls

@@ -49,6 +49,8 @@ class wvProgress : public SkinWidget {
 
   void ReadProperties(const skin::PropertyBag& bag);
   void WriteProperties(skin::PropertyBag& bag) const;
+  // The description a designer shows for a property ("" when it has none).
+  static const char* Description(const std::string& property);
 
   sigc::signal<void>& signal_resize() { return resize_; }
   sigc::signal<void>& signal_click() { return click_; }

@@ -4,6 +4,7 @@
 #include <gtkmm/window.h>
 
 #include <algorithm>
+#include <map>
 
 namespace vindel::controls {
 namespace {
@@ -164,7 +165,7 @@ void wvShadeBox::setShadowSize(int v) {
 
 void wvShadeBox::setMousePointer(int v) {
   mousePointer_ = v;
-  setPointerShape(PointerShapeName(v));
+  applyMousePointer(v);
   changed("MousePointer");
 }
 
@@ -270,7 +271,11 @@ bool wvShadeBox::on_motion_notify_event(GdkEventMotion* event) {
   }
   if (gripActive()) {
     bool inGrip = event->x > paintW_ - kGripArea && event->y > paintH_ - kGripArea;
-    setPointerShape(inGrip ? kGripPointer : PointerShapeName(mousePointer_));
+    if (inGrip) {
+      setPointerShape(kGripPointer);
+    } else {
+      applyMousePointer(mousePointer_);
+    }
   }
   return true;
 }
@@ -339,7 +344,7 @@ void wvShadeBox::ReadProperties(const skin::PropertyBag& bag) {
   look_.font = bag.readFont("Font", d.font);
   mousePointer_ = static_cast<int>(bag.readInt("MousePointer", 0));
   set_sensitive(look_.enabled);
-  setPointerShape(PointerShapeName(mousePointer_));
+  applyMousePointer(mousePointer_);
   if (get_realized()) paint();
 }
 
@@ -371,6 +376,33 @@ void wvShadeBox::WriteProperties(skin::PropertyBag& bag) const {
   bag.write("Enabled", look_.enabled, d.enabled);
   bag.write("Font", look_.font, d.font);
   bag.write("MousePointer", mousePointer_, 0);
+}
+
+}  // namespace vindel::controls
+
+namespace vindel::controls {
+
+const char* wvShadeBox::Description(const std::string& property) {
+  static const std::map<std::string, const char*> descriptions = {
+      {"Style", "Ferdigdefinerte stiler. Velges en av disse er det noen valg som ikke har effekt."},
+      {"FadeDoublePoint",
+       "Tast et tall mellom 10-90 for å plassere delingseffekten om FadeDouble=True."},
+      {"MakeRegion", "Lager avrundede hjørner."},
+      {"MakeRegionLines",
+       "Tegner en pyntelinje på topp og i bunn, eller på sidene om det er valgt en Style."},
+      {"StatusBar",
+       "Settes til True for å få StatusBar ikon i høyre hjørne. Gjelder bare om Align=2."},
+      {"Text", "Valgfri tekst."},
+      {"TextColor", "Tekstfarge."},
+      {"TextAlign", "Plassering av tekst."},
+      {"TextFromTop", "Setter teksten antall piksler fra topp. "},
+      {"TextFromEdge", "Setter teksten antall piksler fra venstre/høyre."},
+      {"Shadow", "Vise skygge."},
+      {"ShadowSize", "Størrelsen på skyggen i antall piksler fra 4-10."},
+      {"ShadowPressure", "Skyggens styrkegrad fra 1-10."},
+  };
+  auto it = descriptions.find(property);
+  return it == descriptions.end() ? "" : it->second;
 }
 
 }  // namespace vindel::controls

@@ -104,6 +104,8 @@ class wvShadeBox : public SkinWidget, public SkinContainer {
 
   void ReadProperties(const skin::PropertyBag& bag);
   void WriteProperties(skin::PropertyBag& bag) const;
+  // The description a designer shows for a property ("" when it has none).
+  static const char* Description(const std::string& property);
 
   // Events (button and shift as masks: 1 left, 2 right, 4 middle; 1 shift,
   // 2 control, 4 alt; x and y in pixels).

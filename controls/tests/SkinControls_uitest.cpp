@@ -453,3 +453,18 @@ TEST(CTooltipTest, LiveSettersUpdateTheWindow) {
 
 }  // namespace
 }  // namespace vindel::controls
+
+namespace vindel::controls {
+namespace {
+
+TEST(SkinDescriptionsTest, PropertiesHaveTheirDesignerTexts) {
+  EXPECT_STREQ(wvShadeBox::Description("ShadowSize"),
+               "Størrelsen på skyggen i antall piksler fra 4-10.");
+  EXPECT_STREQ(wvShadeBox::Description("Border"), "");
+  EXPECT_STREQ(wvProgress::Description("ViewPercent"),
+               "Settes til True om forløpet skal vises i prosent  på midten.");
+  EXPECT_STREQ(wvShadeForm::Description("FadeEnabled"), "Slår fading av/på.");
+}
+
+}  // namespace
+}  // namespace vindel::controls
