@@ -110,8 +110,9 @@ void ButtonCore::doLayout() {
 }
 
 void ButtonCore::updateLook(int button, double x, double y, bool capture) {
-  if (!host_.hasWindow()) return;
-  doLayout();
+  // Without a surface yet the state still changes; only the drawing waits.
+  const bool drawable = host_.hasWindow();
+  if (drawable) doLayout();
   const ButtonLooks l = looks();
   const bool isButton = kind_ == ButtonKind::Button || kind_ == ButtonKind::ButtonOld;
   if (x < 0 || y < 0 || x > width_ || y > height_) {
@@ -128,9 +129,10 @@ void ButtonCore::updateLook(int button, double x, double y, bool capture) {
       lastButton_ = 0;
       return;
     }
-    if (l.resting != kNoLook) host_.showLook(l.resting, focusMarkDue());
+    if (drawable && l.resting != kNoLook) host_.showLook(l.resting, focusMarkDue());
     return;
   }
+  if (!drawable) return;
   if (capture) setCaptured(true);
   if (!hoverDrawn_) {
     hoverDrawn_ = true;

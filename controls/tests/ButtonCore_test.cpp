@@ -32,6 +32,7 @@ class FakeButton : public ButtonHost, public skin::SoftFadeHost {
   bool running(ButtonTimer t) const { return timers_.at(t)->running(); }
 
   // ButtonHost
+  bool hasWindow() const override { return core_.width() > 0 && core_.height() > 0; }
   void showLook(int look, bool focusMark) override {
     log("look " + std::to_string(look) + (focusMark ? "+focus" : ""));
   }
@@ -722,6 +723,17 @@ TEST(ButtonCore, TrayButtonRefreshRedrawsTwice) {
     if (e.find(":look") != std::string::npos) looks.push_back(e);
   EXPECT_EQ(looks, (std::vector<std::string>{"A:look 0@1001", "A:look 0@1061"}));
   EXPECT_FALSE(a.running(ButtonTimer::RedrawButton));
+}
+
+TEST(ButtonCore, ValueSetBeforeTheSurfaceExistsShowsOnceItDoes) {
+  FakeWindow w;
+  FakeButton& a = w.add("A", ButtonKind::TButton, 0, 0, 0, 0);
+  a.core().setStyle(11);
+  a.core().setMode(2);
+  a.core().setValue(true);
+  w.take();
+  a.core().resize(66, 21);
+  EXPECT_EQ(w.take(), (std::vector<std::string>{"A:look 2"}));
 }
 
 TEST(ButtonCore, KeyboardClickOnACheckButtonShowsTheNewState) {
