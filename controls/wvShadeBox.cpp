@@ -1,5 +1,7 @@
 #include "controls/wvShadeBox.h"
 
+#include "controls/FormLayout.h"
+
 #include <gdkmm/window.h>
 #include <gtkmm/window.h>
 
@@ -154,6 +156,11 @@ void wvShadeBox::setShadow(bool v) {
   // The panel grows by the shadow it will draw (at most 10 pixels).
   int s = skin::ShadowWidth(look_.shadowSize) * (v ? 1 : -1);
   setControlSize(controlWidth() + s, controlHeight() + s);
+  // On a window's client area the panel's place is its size.
+  if (auto* layout = dynamic_cast<FormLayout*>(get_parent())) {
+    Gdk::Rectangle r = layout->placeOf(*this);
+    layout->resize(*this, r.get_width() + s, r.get_height() + s);
+  }
   designRepaint();
 }
 

@@ -118,6 +118,15 @@ TEST(wvShadeBoxTest, ShadowGrowsAndShrinksThePanel) {
   box.setShadow(false);
   EXPECT_EQ(box.controlWidth(), 200);
   EXPECT_EQ(box.controlHeight(), 40);
+  // Placed on a window, its place grows.
+  SkinForm form;
+  wvShadeBox placed;
+  form.place(placed, 10, 10, 200, 40);
+  placed.setShadow(true);
+  EXPECT_EQ(form.placeOf(placed).get_width(), 204);
+  EXPECT_EQ(form.placeOf(placed).get_height(), 44);
+  placed.setShadow(false);
+  EXPECT_EQ(form.placeOf(placed).get_width(), 200);
 }
 
 TEST(wvShadeBoxTest, ShadowSizeReadsBack10AfterThePaint) {
@@ -125,10 +134,10 @@ TEST(wvShadeBoxTest, ShadowSizeReadsBack10AfterThePaint) {
   SkinForm form;
   form.set_size_request(300, 120);
   wvShadeBox box;
-  form.place(box, 10, 10, 210, 50);
+  form.place(box, 10, 10, 200, 40);
   window.add(form);
-  box.setShadow(true);
   box.setShadowSize(12);
+  box.setShadow(true);  // grows by the 10 pixels it can draw
   window.show_all();
   settle();
   box.Refresh();
