@@ -111,6 +111,46 @@ TEST(ButtonStyles, GlassRegionMarkingAndDisabledLook) {
   EXPECT_PIXEL(disabled, 41, 12, RGB(220, 220, 220));
 }
 
+TEST(ButtonStyles, WhichCommandStylesShapeTheWindow) {
+  struct Case {
+    long style;
+    int look;
+    bool sets;
+    bool cornerInside;
+  };
+  const Case cases[] = {
+      {0, 0, false, false}, {0, 2, false, false}, {6, 0, true, false}, {6, 1, true, false},
+      {7, 0, true, true},   {7, 1, false, false}, {9, 0, true, false}, {9, 1, false, false},
+      {9, 2, true, false},  {10, 2, true, false},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << " style " << cases[i].style);
+    ButtonPaint p = paint(83, 25);
+    Image image(83, 25);
+    StyleResult r = DrawCommandStyle(image, p, cases[i].style, cases[i].look);
+    ASSERT_EQ(r.op == StyleResult::RegionOp::Set, cases[i].sets);
+    if (cases[i].sets) EXPECT_EQ(r.region.contains(0, 0), cases[i].cornerInside);
+  }
+}
+
+TEST(ButtonStyles, TickSitsTwoPixelsHigherOnMinorVersionOne) {
+  auto topOfTick = [](const std::string& minor) {
+    ButtonPaint p = paint(248, 14);
+    p.mode = 1;
+    p.value = true;
+    p.windowsMinor = minor;
+    Image image(248, 14);
+    DrawCheckBoxStyle(image, p, 1, 0);
+    for (int y = 0; y < 14; ++y)
+      for (int x = 2; x < 12; ++x)
+        if (image.pixel(x, y) == RGB(0, 0, 0)) return y;
+    return -1;
+  };
+  const int normal = topOfTick("0"), raised = topOfTick("1");
+  ASSERT_GE(normal, 0);
+  EXPECT_EQ(normal - raised, 2);
+}
+
 TEST(ButtonStyles, LightStyle9HoverBarAndNoMarking) {
   ButtonPaint p = paint(83, 25);
   p.defaultMarking = true;
