@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,9 +41,9 @@ class IsolatedEnvironment : public ::testing::Environment {
 
 }  // namespace
 
-TempDir::TempDir() {
-  char pattern[] = "/tmp/vindel-dir-XXXXXX";
-  path_ = mkdtemp(pattern);
+TempDir::TempDir(const std::string& parent) {
+  std::string pattern = parent + "/vindel-dir-XXXXXX";
+  path_ = mkdtemp(pattern.data());
 }
 
 TempDir::~TempDir() {
@@ -51,6 +52,8 @@ TempDir::~TempDir() {
                                std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path_, ec);
 }
+
+std::string memoryFolder() { return access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "/tmp"; }
 
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -8,7 +8,8 @@ namespace vindel::testing {
 // contents when the object goes.
 class TempDir {
  public:
-  TempDir();
+  // `parent` is where the folder is made; see memoryFolder().
+  explicit TempDir(const std::string& parent = "/tmp");
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -19,6 +20,11 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// A folder held in memory (/dev/shm) where one exists, else /tmp. Tests that
+// write a file hundreds of times use it, because there a flush to disk costs
+// nothing and the file operations are the same.
+std::string memoryFolder();
 
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);

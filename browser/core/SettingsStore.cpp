@@ -18,7 +18,8 @@ namespace {
 struct Line {
   Line() = default;
   explicit Line(std::string t) : text(std::move(t)) {}
-  std::string text;
+  std::string text;   // without the line end
+  bool crlf = false;  // ended in CR LF; written back the same way
   bool isSection = false;
   std::string name;   // section name, or key name for a key line
   bool isKey = false;
@@ -43,8 +44,12 @@ std::vector<Line> parse(const std::string& text) {
     size_t end = text.find('\n', pos);
     std::string raw = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
     pos = end == std::string::npos ? text.size() : end + 1;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     Line line;
+    // Only the line end goes: a value that itself ends in CR keeps it.
+    if (!raw.empty() && raw.back() == '\r') {
+      raw.pop_back();
+      line.crlf = true;
+    }
     line.text = raw;
     std::string t = trim(raw);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
@@ -184,7 +189,7 @@ std::string assign(const std::string& text, const std::string& section, const st
   std::string out;
   for (const auto& line : lines) {
     out += line.text;
-    out += '\n';
+    out += line.crlf ? "\r\n" : "\n";
   }
   return out;
 }

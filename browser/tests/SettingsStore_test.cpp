@@ -128,6 +128,22 @@ TEST(SettingsStore, WritingKeepsWhatItDoesNotUnderstand) {
   EXPECT_EQ(store.read("Vindel Internett", "x", "y"), "z");
 }
 
+// A file edited elsewhere keeps its CR LF line ends, and a value that itself
+// ends in CR keeps it, when another key is written.
+TEST(SettingsStore, WritingOneKeyLeavesTheOtherLinesByteForByte) {
+  TempDir dir;
+  SettingsStore store(dir.path());
+  const std::string file = store.fileFor("Vindel Internett");
+  const std::string before = "[FellesInnstillinger]\r\nPopUpBlokkering=True\r\nrest=cr\r\r\n";
+  testing::writeFile(file, before);
+  ASSERT_EQ(store.read("Vindel Internett", "FellesInnstillinger", "rest"), "cr\r");
+  ASSERT_TRUE(store.write("Vindel Internett", "storrelse", "width", "11970"));
+  const std::string after = testing::readFile(file);
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(store.read("Vindel Internett", "FellesInnstillinger", "rest"), "cr\r");
+  EXPECT_EQ(store.read("Vindel Internett", "storrelse", "width"), "11970");
+}
+
 TEST(SettingsStore, UnwritableFolderFailsQuietlyAndKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   TempDir dir;

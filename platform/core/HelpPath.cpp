@@ -50,7 +50,11 @@ std::optional<HelpPath> parseHelpPath(std::string_view path) {
     result.file = std::string(path.substr(0, separator));
     topic = path.substr(separator + 2);
   }
-  if (!namesChmFile(result.file) || climbsOut(result.file)) return std::nullopt;
+  // The file's folder is its name less ".chm": "\...chm" would be "\..".
+  if (!namesChmFile(result.file) || climbsOut(result.file) ||
+      climbsOut(std::string_view(result.file).substr(0, result.file.size() - kChm.size()))) {
+    return std::nullopt;
+  }
   while (!topic.empty() && (topic.front() == '/' || topic.front() == '\\')) topic.remove_prefix(1);
   const std::size_t hash = topic.find('#');
   if (hash != std::string_view::npos) {

@@ -48,6 +48,8 @@ TEST(HelpPath, GarbageAndPathsThatLeaveTheFolderAreRefused) {
       "\\..\\..\\etc\\x.chm",
       "\\help\\fasthelp.chm::/../../../etc/passwd",
       "\\help\\fasthelp.chm::/a/..\\..\\b.htm",
+      "\\...chm::/x.htm",  // the folder of "...chm" is ".."
+      "\\help\\...CHM",
       std::string("\\help\\fasthelp.chm::/a\0.htm", 27),
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
