@@ -254,8 +254,9 @@ void ButtonCore::doubleClick(int button) {
 bool ButtonCore::pointerPress(int button, int shift, double x, double y) {
   if (!captured_ && !host_.inRegion(x, y)) return false;
   const long long t = host_.now();
-  const bool isDouble = lastPressCounts_ && button == lastPressButton_ &&
-                        t - lastPressTime_ <= host_.doubleClickTime();
+  // A control without a DoubleClick event takes a quick second press as a press of its own.
+  const bool isDouble = traits().doubleClickEvent && lastPressCounts_ &&
+                        button == lastPressButton_ && t - lastPressTime_ <= host_.doubleClickTime();
   pressedButton_ = button;
   if (isDouble) {
     lastPressCounts_ = false;
@@ -303,6 +304,7 @@ bool ButtonCore::keyDown(int keyCode, int shift) {
     click();
     lastButton_ = -1;
     afterKeyboardClick();
+    if (kind_ == ButtonKind::CheckBox) switchRefreshOn();
     return true;
   }
   raise(ButtonEventKind::KeyDown, keyCode, shift);
