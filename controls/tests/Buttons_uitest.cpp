@@ -2,11 +2,13 @@
 // delivers them, timers and pointer driven by a manual clock.
 
 #include <gdk/gdkkeysyms.h>
+
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/main.h>
 #include <gtkmm/offscreenwindow.h>
+#include <algorithm>
 
 #include "controls/FormLayout.h"
 #include "controls/wvButton.h"
@@ -47,6 +49,7 @@ void pointer(Gtk::Widget& w, GdkEventType type, double x, double y, guint button
       ev->motion.time = GDK_CURRENT_TIME;
       break;
     case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
     case GDK_BUTTON_RELEASE:
       ev->button.window = GDK_WINDOW(g_object_ref(win));
       ev->button.x = x;
@@ -277,6 +280,53 @@ TEST(ButtonsUi, TabsInDifferentContainersFormOneGroup) {
   auto pb = window.get_pixbuf();
   EXPECT_EQ(pixelOf(pb, 80 + 30, 20), skin::RGB(252, 252, 254));
   EXPECT_EQ(pixelOf(pb, 30, 20), skin::RGB(145, 167, 180));
+}
+
+TEST(ButtonsUi, DoubleClickRepeatAndSpaceOnRealWidgets) {
+  Window w;
+  wvCommand cmd("cmdDobbel");
+  wvTButton fwd("wvButton2(1)");
+  wvCheckBox chk("chkSkjul");
+  fwd.setStyle(15);
+  fwd.setRepeat(true);
+  chk.setMode(1);
+  chk.setCaption("Skjul dagens tips");
+  w.add(cmd, 10, 10, 83, 25);
+  w.add(fwd, 10, 50, 37, 35);
+  w.add(chk, 10, 100, 200, 14);
+  Recorder r;
+  r.attach(cmd);
+  r.attach(fwd);
+  r.attach(chk);
+  w.show();
+
+  // The toolkit's own double-press event is left out; the core tells the double click.
+  w.pointTo(cmd, 20, 10);
+  pointer(cmd, GDK_MOTION_NOTIFY, 20, 10);
+  pointer(cmd, GDK_BUTTON_PRESS, 20, 10, 1);
+  pointer(cmd, GDK_BUTTON_RELEASE, 20, 10, 1, GDK_BUTTON1_MASK);
+  pointer(cmd, GDK_BUTTON_PRESS, 20, 10, 1);
+  pointer(cmd, GDK_2BUTTON_PRESS, 20, 10, 1);
+  pointer(cmd, GDK_BUTTON_RELEASE, 20, 10, 1, GDK_BUTTON1_MASK);
+  EXPECT_EQ(r.events, (std::vector<std::string>{"cmdDobbel:MouseDown", "cmdDobbel:MouseUp",
+                                                "cmdDobbel:Click", "cmdDobbel:DoubleClick",
+                                                "cmdDobbel:MouseDown", "cmdDobbel:MouseUp"}));
+
+  // Held for a second: 400 ms, then every 100 ms; the release clicks once more.
+  r.events.clear();
+  w.pointTo(fwd, 10, 10);
+  pointer(fwd, GDK_MOTION_NOTIFY, 10, 10);
+  pointer(fwd, GDK_BUTTON_PRESS, 10, 10, 1);
+  w.clock.advance(1000);
+  pointer(fwd, GDK_BUTTON_RELEASE, 10, 10, 1, GDK_BUTTON1_MASK);
+  EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "wvButton2(1):Click"), 8);
+
+  // Space toggles a focused check box.
+  r.events.clear();
+  chk.grab_focus();
+  key(w.window, GDK_KEY_space);
+  EXPECT_TRUE(chk.value());
+  EXPECT_EQ(r.events, (std::vector<std::string>{"chkSkjul:Click"}));
 }
 
 // A window with a gradient picture of its own, as the tray tool's forms are.
