@@ -20,10 +20,13 @@
 namespace vindel::controls {
 namespace {
 
+// Lets the windows paint: a while of the main loop, then every pending update at once.
 void settle() {
   bool done = false;
   Glib::signal_timeout().connect_once([&done] { done = true; }, 40);
   while (!done) Gtk::Main::iteration(true);
+  gdk_window_process_all_updates();
+  testing::drainEvents();
 }
 
 skin::Colour pixelOf(const Glib::RefPtr<Gdk::Pixbuf>& pb, int x, int y) {
