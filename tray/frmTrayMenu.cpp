@@ -82,7 +82,6 @@ void frmTrayMenu::Form_Load() {
   else
     trayIcon_ = Gtk::StatusIcon::create("lynkar");
   trayIcon_->set_title(kAppTitle);
-  trayIcon_->set_name("lynkar");
   trayIcon_->set_tooltip_text(kTrayTip);
   trayIcon_->signal_button_release_event().connect(
       sigc::mem_fun(*this, &frmTrayMenu::on_trayIcon_button_release));

@@ -382,7 +382,8 @@ TEST(LynkarProgram, SecondCopySaysItIsRunningAndEnds) {
   const bool shown = runUntil(
       [&] {
         std::string out;
-        runTool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", "."},
+        runTool({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid),
+                 "--name", "."},
                 &out);
         window = out.substr(0, out.find('\n'));
         return !window.empty() || ended;
