@@ -13,7 +13,7 @@ namespace {
 constexpr int kWidth = 331;
 constexpr int kHeight = 207;
 
-// The header text ships as the form was written, doubled word included.
+// The introduction keeps the form's own wording, doubled word included.
 constexpr char kHeading[] = "Oppstartsmelding";
 constexpr char kIntro[] =
     "Her kan du lage en oppstartsmelding som kommer opp hver gang du du starter maskinen. ";
