@@ -16,7 +16,7 @@ namespace vindel::controls {
 namespace {
 
 // Runs the main loop for a while, so the frame clock paints.
-void settle(int ms = 60) {
+void settle(int ms = 100) {
   bool done = false;
   Glib::signal_timeout().connect_once([&done] { done = true; }, ms);
   while (!done) Gtk::Main::iteration(true);

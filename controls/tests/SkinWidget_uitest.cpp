@@ -13,7 +13,7 @@ namespace {
 // Runs the main loop long enough for the frame clock to paint.
 void settle() {
   bool done = false;
-  Glib::signal_timeout().connect_once([&done] { done = true; }, 60);
+  Glib::signal_timeout().connect_once([&done] { done = true; }, 100);
   while (!done) Gtk::Main::iteration(true);
 }
 
