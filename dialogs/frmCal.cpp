@@ -1,0 +1,194 @@
+#include "dialogs/frmCal.h"
+
+#include <glibmm/datetime.h>
+#include <gtkmm/windowgroup.h>
+
+#include "browser/frmBrowser.h"
+#include "browser/modFelles.h"
+#include "controls/GlibClock.h"
+#include "dialogs/HtmlHelp.h"
+#include "dialogs/frmHjelp.h"
+#include "platform/core/ProgramFolder.h"
+
+namespace vindel {
+namespace {
+
+constexpr char kCaption[] = "Kalender og klokke";
+constexpr char kLogo[] = "\\Res\\date.png";
+constexpr int kLogoSize = 48;
+constexpr char kClockFont[] = "Arial Bold 14.25";
+
+struct Place {
+  Gtk::Widget* widget;
+  int x, y, width, height;
+};
+
+ClockReading localTime() {
+  auto now = Glib::DateTime::create_now_local();
+  ClockReading reading;
+  reading.time = {now.get_hour(), now.get_minute(), now.get_second()};
+  reading.millisecond = now.get_microsecond() / 1000;
+  return reading;
+}
+
+// Buttons that show what lies under them redraw whenever their panel does.
+void followPanel(controls::wvShadeBox& panel,
+                 std::initializer_list<controls::ButtonWidget*> buttons) {
+  for (auto* button : buttons)
+    panel.signal_picture_changed().connect(
+        sigc::mem_fun(*button, &controls::ButtonWidget::Refresh));
+}
+
+// This window may be modal, and a modal window takes the input of every
+// window in its group: the help window it opens gets a group of its own.
+void keepHelpWindowUsable() {
+  for (Gtk::Window* window : Gtk::Window::list_toplevels())
+    if (auto* help = dynamic_cast<frmHjelp*>(window); help && !help->has_group())
+      Gtk::WindowGroup::create()->add_window(*help);
+}
+
+}  // namespace
+
+frmCal::frmCal(skin::Clock* clock, TimeSource now)
+    : wvShadeForm1_(form_, clock), Timer1_(clock), now_(now ? std::move(now) : localTime) {
+  controls::InstallSkinPlatform();
+  set_title(kCaption);
+  set_resizable(false);
+  set_skip_taskbar_hint(true);
+  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
+  set_position(Gtk::WIN_POS_NONE);
+  set_default_size(kClientWidth, kClientHeight);
+  set_size_request(kClientWidth, kClientHeight);
+  setUpSkin();
+  setUpLabels();
+  placeControls();
+  MonthView1_.set_display_options(Gtk::CALENDAR_SHOW_HEADING | Gtk::CALENDAR_SHOW_DAY_NAMES);
+  cmdHlp_.signal_click().connect(sigc::mem_fun(*this, &frmCal::on_cmdHlp_click));
+  wvButton1_.signal_click().connect(sigc::mem_fun(*this, &frmCal::closeWindow));
+  add(form_);
+  form_.show_all();
+}
+
+frmCal::~frmCal() { Timer1_.stop(); }
+
+void frmCal::setUpSkin() {
+  wvShadeForm1_.setFadeType(1);
+  wvShadeForm1_.setColorA(0xCD887F);
+  wvShadeForm1_.setColorB(0x6F4844);
+  wvShadeForm1_.setFadeDouble(true);
+  wvShadeForm1_.setFadeEnabled(true);
+
+  wvShadeBox2_.setText("");
+  wvShadeBox2_.setFadeType(0);
+  wvShadeBox2_.setColorA(0xCD887F);
+  wvShadeBox2_.setColorB(0x6F4844);
+  wvShadeBox2_.setBorder(false);
+  wvShadeBox2_.setShadow(true);
+
+  wvShadeBox1_.setText("");
+  wvShadeBox1_.setStyle(1);
+  wvShadeBox1_.setColorA(0xD98C59);
+  wvShadeBox1_.setColorB(0xFEEAD9);
+  wvShadeBox1_.setFadeDouble(true);
+  wvShadeBox1_.setBorderColor(0xFFFFFF);
+
+  vindusLogo_.setStyle(16);
+  vindusLogo_.setCaption("");
+  for (auto [button, caption] : {std::pair{&cmdHlp_, "Hjelp"}, {&wvButton1_, "Lukk"}}) {
+    button->setStyle(10);
+    button->setSoftStyle(true);
+    button->setCaption(caption);
+  }
+  // The controls on a panel show its gradient, so they redraw after it (and
+  // no longer once they are gone).
+  followPanel(wvShadeBox2_, {&vindusLogo_});
+  followPanel(wvShadeBox1_, {&cmdHlp_, &wvButton1_});
+}
+
+void frmCal::setUpLabels() {
+  const Pango::FontDescription font(kClockFont);
+  for (auto [label, colour] : {std::pair{&Label1_, "#FFFFFF"}, {&LblKlokke_, "#C0C0C0"}}) {
+    label->override_font(font);
+    label->override_color(Gdk::RGBA(colour));
+    label->set_xalign(0);
+    label->set_yalign(0);
+    label->set_text(kClockDesignText);
+  }
+}
+
+void frmCal::placeControls() {
+  // The shadow label goes in first, so the white one is drawn over it.
+  const Place onForm[] = {
+      {&wvShadeBox2_, 8, 15, 68, 162},  {&MonthView1_, 81, 17, 165, 158},
+      {&LblKlokke_, 12, 180, 229, 23},  {&Label1_, 11, 179, 229, 23},
+      {&wvShadeBox1_, 4, 210, 249, 32},
+  };
+  for (const auto& p : onForm) form_.place(*p.widget, p.x, p.y, p.width, p.height);
+  wvShadeBox2_.place(vindusLogo_, 7, 14, 46, 45);
+  const Place onBar[] = {{&cmdHlp_, 6, 3, 69, 26}, {&wvButton1_, 175, 3, 69, 26}};
+  for (const auto& p : onBar) wvShadeBox1_.place(*p.widget, p.x, p.y, p.width, p.height);
+}
+
+void frmCal::Form_Load() {
+  vindusLogo_.IconFromPNG(programPath(kLogo), kLogoSize);
+  const Glib::Date today = [] {
+    Glib::Date d;
+    d.set_time_current();
+    return d;
+  }();
+  MonthView1_.select_month(static_cast<int>(today.get_month()) - 1, today.get_year());
+  MonthView1_.select_day(today.get_day());
+  Timer1_.start(1, false, [this] { on_Timer1_tick(); });
+  wvShadeForm1_.Refreshing();
+  wvShadeBox2_.Refreshing();
+  wvShadeBox1_.Refreshing();
+  vindusLogo_.Refresh();
+}
+
+void frmCal::showModal() {
+  set_modal(true);
+  show();
+  modalLoop_ = Glib::MainLoop::create();
+  modalLoop_->run();
+  modalLoop_.reset();
+}
+
+void frmCal::showModeless(Gtk::Window& owner) {
+  set_modal(false);
+  set_transient_for(owner);
+  show();
+}
+
+void frmCal::on_Timer1_tick() {
+  const ClockReading reading = now_();
+  const std::string text = clockText(reading.time);
+  if (Label1_.get_text() != text) {
+    Label1_.set_text(text);
+    LblKlokke_.set_text(text);
+  }
+  // Read again just after the next second begins, so each second shows as it
+  // starts without the timer waking a thousand times for it.
+  Timer1_.start(msUntilNextSecond(reading.millisecond), false, [this] { on_Timer1_tick(); });
+}
+
+void frmCal::on_cmdHlp_click() {
+  HtmlHelp(this, help::kCalendar);
+  keepHelpWindowUsable();
+}
+
+void frmCal::closeWindow() {
+  if (closed_) return;
+  closed_ = true;
+  Timer1_.stop();
+  if (auto* browser = felles().firstWindow) browser->brwWebBrowser().Stop();
+  hide();
+  if (modalLoop_ && modalLoop_->is_running()) modalLoop_->quit();
+  if (felles().Startmodus == "k") endProgram(0);
+}
+
+bool frmCal::on_delete_event(GdkEventAny*) {
+  closeWindow();
+  return true;
+}
+
+}  // namespace vindel

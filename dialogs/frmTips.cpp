@@ -1,0 +1,125 @@
+#include "dialogs/frmTips.h"
+
+#include "browser/WebKitView.h"
+#include "controls/SkinWidget.h"
+#include "platform/core/ProgramFolder.h"
+
+namespace vindel {
+namespace {
+
+constexpr char kCaption[] = "Dagens tips";
+constexpr char kTipPage[] = "\\HTML\\tip.htm";
+constexpr char kNextTipScript[] = "goNext()";
+
+struct Place {
+  Gtk::Widget* widget;
+  int x, y, width, height;
+};
+
+std::unique_ptr<WebViewPort> tipView(WebViewPort* browserView) {
+  if (browserView) return browserView->createRelatedView();
+  return std::make_unique<WebKitView>();
+}
+
+}  // namespace
+
+frmTips::frmTips(WebViewPort* browserView, Settings settings)
+    : settings_(std::move(settings)), wvShadeForm1_(form_), TipBrowser_(tipView(browserView)) {
+  set_title(kCaption);
+  set_resizable(false);
+  set_skip_taskbar_hint(true);
+  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
+  set_position(Gtk::WIN_POS_CENTER);
+  set_default_size(kClientWidth, kClientHeight);
+  set_size_request(kClientWidth, kClientHeight);
+  setUpSkin();
+  placeControls();
+  wvButton1_.signal_click().connect(sigc::mem_fun(*this, &frmTips::on_wvButton1_click));
+  wvchkSjul_.signal_click().connect(sigc::mem_fun(*this, &frmTips::on_wvchkSjul_click));
+  add(form_);
+  form_.show_all();
+}
+
+void frmTips::setUpSkin() {
+  form_.setBackColor(0x6E4743);
+  wvShadeForm1_.setFadeType(1);
+  wvShadeForm1_.setColorA(0xC7847C);
+  wvShadeForm1_.setColorB(0x6E4743);
+  wvShadeForm1_.setFadeEnabled(true);
+
+  wvchkSjul_.setStyle(1);
+  wvchkSjul_.setMode(1);
+  wvchkSjul_.setSoftStyle(true);
+  wvchkSjul_.setForeColor(0xFFFFFF);
+  wvchkSjul_.setCaption("Skjul dagens tips under oppstart");
+  wvchkSjul_.setValue(false);
+
+  wvButton1_.setStyle(10);
+  wvButton1_.setSoftStyle(true);
+  wvButton1_.setCaption("Neste tips");
+  // The transparent controls show the gradient, so they redraw after it (and
+  // no longer once they are gone).
+  for (controls::ButtonWidget* button :
+       std::initializer_list<controls::ButtonWidget*>{&wvchkSjul_, &wvButton1_})
+    form_.signal_picture_changed().connect(
+        sigc::mem_fun(*button, &controls::ButtonWidget::Refresh));
+}
+
+void frmTips::placeControls() {
+  const Place places[] = {
+      {&TipBrowser_->widget(), 5, 7, 271, 129},
+      {&wvchkSjul_, 13, 161, 168, 14},
+      {&wvButton1_, 190, 154, 86, 31},
+  };
+  for (const auto& p : places) form_.place(*p.widget, p.x, p.y, p.width, p.height);
+}
+
+void frmTips::Form_Load() {
+  wvShadeForm1_.Refreshing();
+  controls::PumpPendingEvents();
+  TipBrowser_->Navigate(programPath(kTipPage));
+  wvchkSjul_.Refresh();
+}
+
+void frmTips::showModeless(Gtk::Window& owner) {
+  set_transient_for(owner);
+  // An owned window goes with its owner.
+  ownerHidden_.disconnect();
+  ownerHidden_ = owner.signal_hide().connect(sigc::mem_fun(*this, &frmTips::closeWindow));
+  show();
+}
+
+void frmTips::reopen() {
+  // Unticking from here raises Click too; the setting is already what the
+  // box now shows.
+  resetting_ = true;
+  wvchkSjul_.setValue(false);
+  resetting_ = false;
+  present();
+}
+
+void frmTips::on_wvButton1_click() {
+  // The page's own function, run in the page. Loading a "javascript:" address
+  // would run it too, but leaves the engine reporting a load that never ends.
+  if (auto* engine = dynamic_cast<WebKitView*>(TipBrowser_.get()))
+    engine->runScript(kNextTipScript);
+  else
+    TipBrowser_->Navigate(std::string("javascript:") + kNextTipScript);
+}
+
+void frmTips::on_wvchkSjul_click() {
+  if (resetting_) return;
+  settings_.writeTruth(keys::kTipsDeaktivert, wvchkSjul_.value());
+}
+
+void frmTips::closeWindow() {
+  ownerHidden_.disconnect();
+  hide();
+}
+
+bool frmTips::on_delete_event(GdkEventAny*) {
+  closeWindow();
+  return true;
+}
+
+}  // namespace vindel

@@ -1,0 +1,239 @@
+// The tip of the day: its setting across starts, and "Neste tips" in the real
+// engine on local pages.
+#include "dialogs/frmTips.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "browser/WebKitView.h"
+#include "browser/frmBrowser.h"
+#include "browser/modFelles.h"
+#include "platform/core/ProgramFolder.h"
+#include "testing/FakeWebView.h"
+#include "testing/GtkTestUtil.h"
+#include "testing/TempDir.h"
+
+namespace vindel {
+namespace {
+
+using testing::FakeWebView;
+
+frmTips* openTips() {
+  for (auto* w : Gtk::Window::list_toplevels())
+    if (auto* t = dynamic_cast<frmTips*>(w); t && t->get_visible()) return t;
+  return nullptr;
+}
+
+// Clicks the middle of a skinned button on a clock of the test's, then lets
+// that clock run on: the next click is a click of its own, not the second
+// half of a double click.
+void click(controls::ButtonWidget& button, skin::ManualClock& clock) {
+  button.setButtonClock(&clock);
+  ASSERT_TRUE(testing::runUntil([&] { return button.get_mapped(); }));
+  const int x = button.get_allocated_width() / 2, y = button.get_allocated_height() / 2;
+  int left = 0, top = 0;
+  button.get_window()->get_origin(left, top);
+  clock.setPointer({left + x, top + y});
+  testing::clickAt(button, x, y);
+  clock.advance(1000);
+  clock.setPointer({-10000, -10000});
+  clock.advance(1000);
+}
+
+std::string stored() { return Settings().text(keys::kTipsDeaktivert).value_or("<none>"); }
+
+class TipsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    felles() = Felles{};
+    setProgramFolderForTesting(folder.path());
+    setEndProgramHookForTesting([](int) {});
+    // Every test starts as a first run: nothing stored.
+    std::filesystem::remove(SettingsStore::user().fileFor(apps::kBrowser));
+  }
+  void TearDown() override {
+    closeTips();
+    for (auto* w : browsers) delete w;
+    testing::drainEvents();
+    setEndProgramHookForTesting(nullptr);
+    setProgramFolderForTesting("");
+  }
+
+  // A start of the browser over a scripted view.
+  frmBrowser& start() {
+    auto view = std::make_unique<FakeWebView>();
+    fake = view.get();
+    auto* w = new frmBrowser(std::move(view));
+    browsers.push_back(w);
+    w->Form_Load();
+    w->show();
+    testing::drainEvents();
+    return *w;
+  }
+
+  // Closes the tip window and the browser, as the user ends a session.
+  void endSession() {
+    closeTips();
+    for (auto* w : browsers) delete w;
+    browsers.clear();
+    felles() = Felles{};
+    testing::drainEvents();
+  }
+
+  void closeTips() {
+    while (auto* t = openTips()) t->closeWindow();
+    testing::drainEvents();
+  }
+
+  testing::TempDir folder;
+  std::vector<frmBrowser*> browsers;
+  FakeWebView* fake = nullptr;
+  skin::ManualClock clock;
+};
+
+TEST_F(TipsTest, HidingTipsHoldsUntilTheMenuAsksForThemAgain) {
+  // First start: nothing stored, the tip comes on the tip page, unticked.
+  start();
+  frmTips* tips = openTips();
+  ASSERT_NE(tips, nullptr);
+  EXPECT_FALSE(tips->wvchkSjul().value());
+  EXPECT_TRUE(fake->contains("createRelatedView"));
+  auto& tipView = dynamic_cast<FakeWebView&>(tips->TipBrowser());
+  EXPECT_TRUE(tipView.contains("Navigate " + folder.path() + "/HTML/tip.htm"));
+
+  // Every click is stored at once.
+  click(tips->wvchkSjul(), clock);
+  EXPECT_TRUE(tips->wvchkSjul().value());
+  EXPECT_EQ(stored(), "True");
+  click(tips->wvchkSjul(), clock);
+  EXPECT_EQ(stored(), "False");
+  click(tips->wvchkSjul(), clock);
+  EXPECT_EQ(stored(), "True");
+  endSession();
+
+  // Next start: no tip.
+  auto& second = start();
+  EXPECT_EQ(openTips(), nullptr);
+
+  // The menu stores "false" first, then shows the window unticked.
+  second.runCommand("mnuDagensTips");
+  EXPECT_EQ(stored(), "false");
+  tips = openTips();
+  ASSERT_NE(tips, nullptr);
+  EXPECT_FALSE(tips->wvchkSjul().value());
+  EXPECT_EQ(tips->get_transient_for(), &second);
+  endSession();
+
+  // And the start after that shows it again.
+  start();
+  EXPECT_NE(openTips(), nullptr);
+}
+
+TEST_F(TipsTest, MenuOnAnOpenWindowKeepsOneWindowAndUnticksIt) {
+  auto& w = start();
+  frmTips* tips = openTips();
+  ASSERT_NE(tips, nullptr);
+  click(tips->wvchkSjul(), clock);
+  ASSERT_EQ(stored(), "True");
+  w.runCommand("mnuDagensTips");
+  EXPECT_EQ(openTips(), tips);
+  EXPECT_FALSE(tips->wvchkSjul().value());
+  EXPECT_EQ(stored(), "false");
+}
+
+TEST_F(TipsTest, TipWindowGoesWithItsBrowserWindow) {
+  auto& w = start();
+  ASSERT_NE(openTips(), nullptr);
+  w.closeWindow();
+  testing::drainEvents();
+  browsers.clear();  // the closed window deletes itself
+  EXPECT_EQ(openTips(), nullptr);
+}
+
+// "Neste tips" in the real engine, on tip pages with and without goNext.
+class NextTipTest : public TipsTest {
+ protected:
+  void SetUp() override {
+    TipsTest::SetUp();
+    std::filesystem::create_directories(folder.file("HTML"));
+    testing::writeFile(folder.file("start.htm"), "<!doctype html><title>Start</title>");
+    Settings().write(keys::kTipsDeaktivert, "True");
+    Settings().write(keys::kStartside, folder.file("start.htm"));
+    auto* w = new frmBrowser(std::make_unique<WebKitView>());
+    browsers.push_back(w);
+    w->Form_Load();
+    w->show();
+  }
+
+  frmTips& openOn(const std::string& page) {
+    testing::writeFile(folder.file("HTML/tip.htm"), page);
+    browsers.front()->runCommand("mnuDagensTips");
+    frmTips* tips = openTips();
+    EXPECT_NE(tips, nullptr);
+    return *tips;
+  }
+
+  // Runs a script after everything the page was asked before, and waits for
+  // it: the page's title then tells what the page holds.
+  std::string titleAfter(frmTips& tips, const std::string& expression) {
+    auto& view = dynamic_cast<WebKitView&>(tips.TipBrowser());
+    const std::string marker = "ferdig " + std::to_string(++markers_);
+    view.runScript("document.title = '" + marker + "|' + (" + expression + ")");
+    EXPECT_TRUE(
+        testing::runUntil([&] { return view.LocationName().rfind(marker + "|", 0) == 0; }, 20000));
+    return view.LocationName().substr(marker.size() + 1);
+  }
+
+  int markers_ = 0;
+};
+
+TEST_F(NextTipTest, NextTipRunsThePagesFunctionOrLeavesThePageAlone) {
+  const struct {
+    const char* name;
+    const char* script;
+    const char* afterOne;
+    const char* afterTwo;
+  } cases[] = {
+      {"with goNext",
+       "var n = 1; function goNext() { n++; document.getElementById('n').textContent = n; }", "2",
+       "3"},
+      {"without goNext", "", "1", "1"},
+      {"goNext that throws", "function goNext() { throw new Error('feil'); }", "1", "1"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << ": " << cases[i].name);
+    frmTips& tips = openOn(std::string("<!doctype html><meta charset=utf-8><title>Tips</title>") +
+                           "<p id=n>1</p><script>" + cases[i].script + "</script>");
+    auto& view = dynamic_cast<WebKitView&>(tips.TipBrowser());
+    ASSERT_TRUE(testing::runUntil([&] { return view.LocationName() == "Tips"; }, 20000));
+    const std::string url = view.LocationURL();
+
+    click(tips.wvButton1(), clock);
+    EXPECT_EQ(titleAfter(tips, "document.getElementById('n').textContent"), cases[i].afterOne);
+    click(tips.wvButton1(), clock);
+    EXPECT_EQ(titleAfter(tips, "document.getElementById('n').textContent"), cases[i].afterTwo);
+    // The page stays where it was, and the view is not left loading.
+    EXPECT_EQ(view.LocationURL(), url);
+    EXPECT_FALSE(view.Busy());
+    closeTips();
+  }
+}
+
+TEST_F(NextTipTest, ProgramsTipPageCountsOnToTheNextTip) {
+  testing::writeFile(folder.file("HTML/tip.htm"),
+                     testing::readFile(std::string(VINDEL_PROGRAM_DIR) + "/HTML/tip.htm"));
+  browsers.front()->runCommand("mnuDagensTips");
+  frmTips* tips = openTips();
+  ASSERT_NE(tips, nullptr);
+  auto& view = dynamic_cast<WebKitView&>(tips->TipBrowser());
+  ASSERT_TRUE(testing::runUntil([&] { return view.LocationName() == "Dagens tips"; }, 20000));
+  const std::string before = titleAfter(*tips, "nummer");
+  const std::string total = titleAfter(*tips, "tips.length");
+  click(tips->wvButton1(), clock);
+  const std::string after = titleAfter(*tips, "nummer");
+  EXPECT_EQ(std::stoi(after), (std::stoi(before) + 1) % std::stoi(total));
+}
+
+}  // namespace
+}  // namespace vindel
