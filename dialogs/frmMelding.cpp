@@ -1,17 +1,11 @@
 #include "dialogs/frmMelding.h"
 
-#include <glibmm/main.h>
-#include <gtkmm/button.h>
-#include <gtkmm/image.h>
-#include <gtkmm/label.h>
-#include <gtkmm/window.h>
-
-#include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
-#include "controls/FormLayout.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {
+
+using namespace formkit;
 namespace {
 
 std::function<std::int16_t(const MeldingShown&)>& responder() {
@@ -19,133 +13,153 @@ std::function<std::int16_t(const MeldingShown&)>& responder() {
   return r;
 }
 
-std::string iconFileFor(std::int32_t mode) {
+// Design places in pixels. The two-button pair sits below the client area
+// until a call moves it up.
+constexpr FormPlace kImage1{10, 13, 32, 32};
+constexpr FormPlace kOverskrift{49, 13, 261, 25};
+constexpr FormPlace kTekst{49, 32, 262, 53};
+constexpr FormPlace kCustomUnload{0, 85, 83, 25};  // centred on opening
+constexpr FormPlace kButton1{75, 147, 83, 25};
+constexpr FormPlace kButton2{159, 147, 83, 25};
+constexpr int kPairLeft = 73;
+constexpr int kPairTop = 85;
+
+constexpr skin::Colour kColorA = 0xC7847C;
+constexpr skin::Colour kColorB = 0x6E4743;
+constexpr skin::Colour kWhite = 0xFFFFFF;
+
+constexpr const char* kErrorIcon = "\\Res\\Error.png";
+
+const char* iconFileFor(std::int32_t mode) {
   switch (mode) {
-    case 1: return "\\Res\\Question.png";
-    case 2: return "\\Res\\Warning.png";
-    case 3: return "";
-    case 4: return "\\Res\\Info.png";
-    default: return "\\Res\\Error.png";
+    case 1:
+      return "\\Res\\Question.png";
+    case 2:
+      return "\\Res\\Warning.png";
+    case 4:
+      return "\\Res\\Info.png";
+    default:
+      return nullptr;
   }
 }
 
-// One instance per call: every call starts from the design state.
-class frmMelding : public Gtk::Window {
- public:
-  frmMelding() {
-    set_title("Melding");
-    set_modal(true);
-    set_resizable(false);
-    set_deletable(false);
-    set_skip_taskbar_hint(true);
-    set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
-    set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
-    set_default_size(328, 152);
-    set_size_request(328, 152);
-    add(form_);
-    form_.setBackground(124, 132, 199);
-    lblOverskrift_.set_xalign(0);
-    lblOverskrift_.set_yalign(0);
-    lblOverskrift_.override_color(Gdk::RGBA("white"));
-    lblOverskrift_.override_font(Pango::FontDescription("Liberation Sans Bold 12"));
-    lblTekst_.set_xalign(0);
-    lblTekst_.set_yalign(0);
-    lblTekst_.set_line_wrap(true);
-    lblTekst_.set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
-    lblTekst_.set_lines(3);
-    lblTekst_.set_ellipsize(Pango::ELLIPSIZE_END);
-    lblTekst_.override_color(Gdk::RGBA("white"));
-    lblTekst_.override_font(Pango::FontDescription("Liberation Sans 9.75"));
-    form_.place(Image1_, 10, 13, 32, 32);
-    form_.place(lblOverskrift_, 49, 13, 261, 25);
-    form_.place(lblTekst_, 49, 32, 262, 53);
-    form_.place(cmdCustomUnload_, 328 / 2 - 83 / 2, 85, 83, 25);
-    form_.place(wvButton1_, 75, 147, 83, 25);
-    form_.place(wvButton2_, 159, 147, 83, 25);
-    wvButton1_.set_use_underline(true);
-    wvButton2_.set_use_underline(true);
-    cmdCustomUnload_.signal_clicked().connect([this] { answer(0); });
-    wvButton1_.signal_clicked().connect([this] { answer(1); });
-    wvButton2_.signal_clicked().connect([this] { answer(2); });
-    loadIcon("\\Res\\Error.png");
-    form_.show_all();
-  }
-
-  std::int16_t show(const std::string& text, const std::string& heading, const std::string& title,
-                    std::int32_t buttons, std::int32_t icon) {
-    set_title(title);
-    lblOverskrift_.set_text(heading);
-    lblTekst_.set_text(text);
-    shown_ = MeldingShown{};
-    shown_.text = text;
-    shown_.heading = heading;
-    shown_.title = title;
-    shown_.buttons = buttons;
-    shown_.icon = icon;
-    if (icon == 1 || icon == 2 || icon == 4) loadIcon(iconFileFor(icon));
-    if (icon == 3) {
-      Image1_.hide();
-      iconFile_.clear();
-    }
-    shown_.iconFile = iconFile_;
-    if (buttons == 1 || buttons == 2) {
-      cmdCustomUnload_.hide();
-      form_.move(wvButton1_, 73, 85);
-      form_.move(wvButton2_, 73 + 83, 85);
-      if (buttons == 2) {
-        wvButton1_.set_label("_OK");
-        wvButton2_.set_label("_Avbryt");
-      }
-    }
-    shown_.singleOk = cmdCustomUnload_.get_visible();
-    shown_.firstCaption = buttons == 2 ? "&OK" : "&Ja";
-    shown_.secondCaption = buttons == 2 ? "&Avbryt" : "&Nei";
-    if (responder()) {
-      felles().MeldingSvar = responder()(shown_);
-      return felles().MeldingSvar;
-    }
-    if (auto* owner = felles().firstWindow; owner && owner->get_visible()) set_transient_for(*owner);
-    show_all_children();
-    Gtk::Window::show();
-    loop_ = Glib::MainLoop::create();
-    loop_->run();
-    hide();
-    return felles().MeldingSvar;
-  }
-
- protected:
-  bool on_delete_event(GdkEventAny*) override { return true; }  // only the buttons close it
-
- private:
-  void loadIcon(const std::string& file) {
-    iconFile_ = file;
-    Image1_.show();
-    try {
-      auto pixbuf = Gdk::Pixbuf::create_from_file(programPath(file), 32, 32, true);
-      Image1_.set(pixbuf);
-    } catch (const Glib::Error&) {
-      Image1_.clear();  // a missing picture leaves the icon area empty
-    }
-  }
-
-  void answer(std::int16_t result) {
-    felles().MeldingSvar = result;
-    if (loop_) loop_->quit();
-  }
-
-  FormLayout form_;
-  Gtk::Image Image1_;
-  Gtk::Label lblOverskrift_;
-  Gtk::Label lblTekst_;
-  Gtk::Button cmdCustomUnload_{"OK"};
-  Gtk::Button wvButton1_{"_Ja", true};
-  Gtk::Button wvButton2_{"_Nei", true};
-  Glib::RefPtr<Glib::MainLoop> loop_;
-  MeldingShown shown_;
-  std::string iconFile_;
-};
-
 }  // namespace
+
+frmMelding::frmMelding() : SkinDialog("Melding", clientOfOuterTwips(4920, 2280)) {
+  form_.setBackColor(kColorA);
+  setGradient(kColorA, kColorB);
+  placeControls();
+  form_.show_all();
+  Form_Load();
+}
+
+void frmMelding::placeControls() {
+  Image1_.setStyle(16);
+  Image1_.setCaption("");
+  form_.place(Image1_, kImage1.x, kImage1.y, kImage1.width, kImage1.height);
+
+  styleLabel(lblOverskrift_, "", {arialFont(12, true), kWhite});
+  form_.place(lblOverskrift_, kOverskrift.x, kOverskrift.y, kOverskrift.width, kOverskrift.height);
+  // The text wraps at the label's width and is cut at its height.
+  styleLabel(lblTekst_, "", {arialFont(9.75, false), kWhite, true});
+  form_.place(lblTekst_, kTekst.x, kTekst.y, kTekst.width, kTekst.height);
+
+  struct ButtonSpec {
+    controls::wvCommand& button;
+    const char* caption;
+    FormPlace place;
+    std::int16_t result;
+  };
+  const ButtonSpec buttons[] = {{cmdCustomUnload_, "OK", kCustomUnload, 0},
+                                {wvButton1_, "&Ja", kButton1, 1},
+                                {wvButton2_, "&Nei", kButton2, 2}};
+  for (const ButtonSpec& spec : buttons) {
+    spec.button.setStyle(10);
+    spec.button.setSoftStyle(true);
+    useFormFont(spec.button);
+    spec.button.setCaption(spec.caption);
+    spec.button.signal_click().connect([this, result = spec.result] { answer(result); });
+    form_.place(spec.button, spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+  }
+}
+
+void frmMelding::Form_Load() {
+  Image1_.Refresh();
+  ClientSize client = clientOfOuterTwips(4920, 2280);
+  form_.move(cmdCustomUnload_, (client.width - kCustomUnload.width) / 2, kCustomUnload.y);
+  wvShadeForm1_.Refreshing();
+  loadIcon(kErrorIcon);
+}
+
+void frmMelding::loadIcon(const char* file) {
+  iconFile_ = file;
+  // A missing picture leaves the icon area empty; the message shows all the same.
+  Image1_.IconFromPNG(programPath(file), 32);
+}
+
+void frmMelding::fill(const std::string& meldingstekst, const std::string& hodetekst,
+                      const std::string& vindustittel, std::int32_t knappevalg,
+                      std::int32_t ikonvalg) {
+  set_title(vindustittel);
+  lblOverskrift_.set_text(hodetekst);
+  lblTekst_.set_text(meldingstekst);
+  applyIconMode(ikonvalg);
+  applyButtonMode(knappevalg);
+  buttons_ = knappevalg;
+  icon_ = ikonvalg;
+}
+
+void frmMelding::applyIconMode(std::int32_t mode) {
+  if (mode == 3) {
+    Image1_.hide();
+    return;
+  }
+  if (const char* file = iconFileFor(mode)) loadIcon(file);
+}
+
+void frmMelding::applyButtonMode(std::int32_t mode) {
+  if (mode != 1 && mode != 2) return;
+  cmdCustomUnload_.hide();
+  form_.move(wvButton1_, kPairLeft, kPairTop);
+  form_.move(wvButton2_, kPairLeft + form_.placeOf(wvButton1_).get_width(), kPairTop);
+  if (mode == 2) {
+    wvButton1_.setCaption("&OK");
+    wvButton2_.setCaption("&Avbryt");
+  }
+}
+
+void frmMelding::answer(std::int16_t result) {
+  felles().MeldingSvar = result;
+  closeDialog();
+}
+
+MeldingShown::Button frmMelding::buttonShown(controls::wvCommand& button) {
+  Gdk::Rectangle place = form_.placeOf(button);
+  int w = 0, h = 0;
+  form_.get_size_request(w, h);
+  bool inside = place.get_x() >= 0 && place.get_y() >= 0 &&
+                place.get_x() + place.get_width() <= w && place.get_y() + place.get_height() <= h;
+  return {button.caption(),  place.get_x(),      place.get_y(),
+          place.get_width(), place.get_height(), button.get_visible() && inside};
+}
+
+MeldingShown frmMelding::shown() {
+  MeldingShown s;
+  s.text = lblTekst_.get_text();
+  s.heading = lblOverskrift_.get_text();
+  s.title = get_title();
+  s.buttons = buttons_;
+  s.icon = icon_;
+  s.ok = buttonShown(cmdCustomUnload_);
+  s.first = buttonShown(wvButton1_);
+  s.second = buttonShown(wvButton2_);
+  s.firstCaption = s.first.caption;
+  s.secondCaption = s.second.caption;
+  s.singleOk = s.ok.inView;
+  s.iconVisible = Image1_.get_visible();
+  s.iconFile = s.iconVisible ? iconFile_ : "";
+  return s;
+}
 
 void setMeldingResponderForTesting(std::function<std::int16_t(const MeldingShown&)> r) {
   responder() = std::move(r);
@@ -155,7 +169,20 @@ std::int16_t VisMelding(const std::string& meldingstekst, const std::string& hod
                         const std::string& vindustittel, std::int32_t knappevalg,
                         std::int32_t ikonvalg) {
   frmMelding dialog;
-  return dialog.show(meldingstekst, hodetekst, vindustittel, knappevalg, ikonvalg);
+  dialog.fill(meldingstekst, hodetekst, vindustittel, knappevalg, ikonvalg);
+  if (!responder()) {
+    dialog.runModal(nullptr);
+    return felles().MeldingSvar;
+  }
+  std::int16_t press = responder()(dialog.shown());
+  controls::wvCommand* buttons[] = {&dialog.cmdCustomUnload(), &dialog.wvButton1(),
+                                    &dialog.wvButton2()};
+  if (press >= 0 && press <= 2) {
+    buttons[press]->core().keyDown(13, 0);  // Enter on the button: its own click
+  } else {
+    felles().MeldingSvar = press;
+  }
+  return felles().MeldingSvar;
 }
 
 }  // namespace vindel
