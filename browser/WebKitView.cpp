@@ -5,10 +5,13 @@
 #include <gtkmm/window.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "browser/core/AddressCompletion.h"
 #include "browser/WebKitPageActions.h"
 #include "browser/core/Settings.h"
+#include "dialogs/core/EngineOptions.h"
 
 namespace vindel {
 namespace {
@@ -205,8 +208,76 @@ void WebKitView::runScript(const std::string& script) {
                                       nullptr, nullptr);
 }
 
+namespace {
+
+void collectViews(GtkWidget* widget, std::vector<WebKitWebView*>& views) {
+  if (WEBKIT_IS_WEB_VIEW(widget)) {
+    views.push_back(WEBKIT_WEB_VIEW(widget));
+    return;
+  }
+  if (!GTK_IS_CONTAINER(widget)) return;
+  gtk_container_forall(
+      GTK_CONTAINER(widget),
+      [](GtkWidget* child, gpointer data) {
+        collectViews(child, *static_cast<std::vector<WebKitWebView*>*>(data));
+      },
+      &views);
+}
+
+// Every view of the process sits in one of its windows, shown or not.
+std::vector<WebKitWebView*> liveViews() {
+  std::vector<WebKitWebView*> views;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* item = toplevels; item; item = item->next)
+    collectViews(GTK_WIDGET(item->data), views);
+  g_list_free(toplevels);
+  return views;
+}
+
+WebKitCookieAcceptPolicy enginePolicy(CookiePolicy policy) {
+  switch (policy) {
+    case CookiePolicy::Always:
+      return WEBKIT_COOKIE_POLICY_ACCEPT_ALWAYS;
+    case CookiePolicy::Never:
+      return WEBKIT_COOKIE_POLICY_ACCEPT_NEVER;
+    case CookiePolicy::NoThirdParty:
+      break;
+  }
+  return WEBKIT_COOKIE_POLICY_ACCEPT_NO_THIRD_PARTY;
+}
+
+}  // namespace
+
 void WebKitView::applyStoredSettings() {
-  // Views read the store when they are made; nothing else to do yet.
+  // New views read the store in setupSettings; these are the ones already open.
+  const EngineOptions options = readEngineOptions(Settings());
+  for (WebKitWebView* view : liveViews()) {
+    WebKitSettings* settings = webkit_web_view_get_settings(view);
+    webkit_settings_set_enable_javascript(settings, options.javaScript);
+    webkit_settings_set_auto_load_images(settings, options.images);
+  }
+  // The policy lives only as long as the process's network session.
+  WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(context());
+  webkit_cookie_manager_set_accept_policy(webkit_website_data_manager_get_cookie_manager(data),
+                                          enginePolicy(options.cookies));
+}
+
+void WebKitView::clearCookiesAndCache(sigc::slot<void, bool> done) {
+  WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(context());
+  const auto types = static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_COOKIES |
+                                                         WEBKIT_WEBSITE_DATA_DISK_CACHE |
+                                                         WEBKIT_WEBSITE_DATA_MEMORY_CACHE);
+  webkit_website_data_manager_clear(
+      data, types, 0, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer pending) {
+        std::unique_ptr<sigc::slot<void, bool>> slot(static_cast<sigc::slot<void, bool>*>(pending));
+        GError* error = nullptr;
+        bool ok = webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(source),
+                                                           result, &error);
+        if (error) g_error_free(error);
+        (*slot)(ok);
+      },
+      new sigc::slot<void, bool>(std::move(done)));
 }
 
 void WebKitView::emitStatus(const std::string& text) { StatusTextChange.emit(text); }

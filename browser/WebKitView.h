@@ -35,8 +35,13 @@ class WebKitView : public WebViewPort {
   // Runs a function of the page's script, for pages of our own (the tip page).
   void runScript(const std::string& script);
 
-  // Applies the engine settings of the settings store to every view.
+  // Applies the engine settings of the settings store to every view: JavaScript
+  // and pictures to each view in a window, the cookie policy to the process's
+  // web context.
   static void applyStoredSettings();
+  // Clears the cookies and the cache; done(ok) runs once the engine has
+  // finished (not at all when the slot's object has gone by then).
+  static void clearCookiesAndCache(sigc::slot<void, bool> done);
   // The process's one web context, with its data and cache folders.
   static WebKitWebContext* context();
 

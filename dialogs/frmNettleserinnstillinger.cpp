@@ -1,0 +1,168 @@
+#include "dialogs/frmNettleserinnstillinger.h"
+
+#include "browser/WebKitView.h"
+#include "dialogs/PageSettingDialog.h"
+#include "dialogs/frmMelding.h"
+
+namespace vindel {
+
+using namespace formkit;
+namespace {
+
+constexpr skin::Colour kColorA = 0xCD887F;
+constexpr skin::Colour kColorB = 0x6E4743;
+constexpr skin::Colour kText = 0x000000;
+constexpr ClientSize kClient{416, 334};
+constexpr FormPlace kPage{7, 10, 400, 280};
+constexpr FormPlace kLukk{340, 296, 68, 33};
+
+const PageLayout kLayout{
+    {{"", {12, 11, 48, 48}}},
+    {"Nettleserinnstillinger", 63, 23},
+    {{"Innhold på nettsider", 60, 62, 170, 373, 70},
+     {"Informasjonskapsler", 60, 132, 165, 373, 140}},
+    {},
+};
+
+struct CheckSpec {
+  const char* caption;
+  FormPlace place;
+};
+constexpr CheckSpec kJavaScript{"Kjør JavaScript på nettsider", {60, 84, 300, 14}};
+constexpr CheckSpec kBilder{"Vis bilder på nettsider", {60, 104, 300, 14}};
+
+struct CookieSpec {
+  CookiePolicy policy;
+  const char* caption;
+  FormPlace place;
+};
+constexpr CookieSpec kCookieOptions[] = {
+    {CookiePolicy::Always, "Godta alle informasjonskapsler", {60, 154, 320, 14}},
+    {CookiePolicy::NoThirdParty,
+     "Godta bare informasjonskapsler fra nettstedet du besøker",
+     {60, 174, 320, 14}},
+    {CookiePolicy::Never, "Godta ingen informasjonskapsler", {60, 194, 320, 14}},
+};
+
+constexpr FormPlace kSlett{59, 220, 230, 31};
+constexpr FormPlace kSlettet{60, 258, 320, 14};
+
+void checkBox(controls::wvCheckBox& box, int style, int mode, const char* caption) {
+  box.setStyle(style);
+  box.setMode(mode);
+  box.setSoftStyle(true);
+  box.setCaption(caption);
+  useFormFont(box);
+}
+
+}  // namespace
+
+frmNettleserinnstillinger::frmNettleserinnstillinger(Settings settings)
+    : SkinDialog("Nettleserinnstillinger", kClient), settings_(std::move(settings)) {
+  setGradient(kColorA, kColorB);
+  placeControls();
+  form_.show_all();
+  Form_Load();
+}
+
+controls::wvCheckBox& frmNettleserinnstillinger::optCookies(CookiePolicy policy) {
+  switch (policy) {
+    case CookiePolicy::Always:
+      return optAlle_;
+    case CookiePolicy::Never:
+      return optIngen_;
+    case CookiePolicy::NoThirdParty:
+      break;
+  }
+  return optForstepart_;
+}
+
+void frmNettleserinnstillinger::placeControls() {
+  styleSettingsPage(page_);
+  content_.build(page_, kLayout);
+  form_.place(page_, kPage.x, kPage.y, kPage.width, kPage.height);
+  redrawButtonsOnRepaint(page_);
+
+  checkBox(chkJavaScript_, 1, 1, kJavaScript.caption);
+  chkJavaScript_.signal_click().connect(
+      sigc::mem_fun(*this, &frmNettleserinnstillinger::on_chkJavaScript_click));
+  checkBox(chkBilder_, 1, 1, kBilder.caption);
+  chkBilder_.signal_click().connect(
+      sigc::mem_fun(*this, &frmNettleserinnstillinger::on_chkBilder_click));
+  for (auto [box, spec] :
+       {std::pair{&chkJavaScript_, kJavaScript}, std::pair{&chkBilder_, kBilder}})
+    page_.place(*box, spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+
+  for (const CookieSpec& spec : kCookieOptions) {
+    controls::wvCheckBox& option = optCookies(spec.policy);
+    checkBox(option, 5, 2, spec.caption);
+    option.setGruppeID("cookies");
+    option.signal_click().connect([this, policy = spec.policy] { on_optCookies_click(policy); });
+    page_.place(option, spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+  }
+
+  cmdSlett_.setStyle(10);
+  cmdSlett_.setSoftStyle(true);
+  cmdSlett_.setCaption("Slett informasjonskapsler og hurtigbuffer");
+  useFormFont(cmdSlett_);
+  cmdSlett_.signal_click().connect(
+      sigc::mem_fun(*this, &frmNettleserinnstillinger::on_cmdSlett_click));
+  page_.place(cmdSlett_, kSlett.x, kSlett.y, kSlett.width, kSlett.height);
+  styleLabel(lblSlettet_, "", {formFont(), kText});
+  page_.place(lblSlettet_, kSlettet.x, kSlettet.y, kSlettet.width, kSlettet.height);
+
+  cmdLukk_.setStyle(10);
+  cmdLukk_.setSoftStyle(true);
+  cmdLukk_.setCaption("&Lukk");
+  useFormFont(cmdLukk_);
+  cmdLukk_.signal_click().connect(
+      sigc::mem_fun(*this, &frmNettleserinnstillinger::on_cmdLukk_click));
+  form_.place(cmdLukk_, kLukk.x, kLukk.y, kLukk.width, kLukk.height);
+}
+
+void frmNettleserinnstillinger::Form_Load() {
+  wvShadeForm1_.Refreshing();
+  EngineOptions options = readEngineOptions(settings_);
+  loading_ = true;
+  chkJavaScript_.setValue(options.javaScript);
+  chkBilder_.setValue(options.images);
+  optCookies(options.cookies).setValue(true);
+  loading_ = false;
+}
+
+void frmNettleserinnstillinger::store(SettingKey key, const std::string& value) {
+  if (loading_) return;
+  if (!settings_.write(key, value)) {
+    reportStoreFailure();
+    return;
+  }
+  WebKitView::applyStoredSettings();
+}
+
+void frmNettleserinnstillinger::on_chkJavaScript_click() {
+  store(keys::kJavaScript, truthText(chkJavaScript_.value()));
+}
+
+void frmNettleserinnstillinger::on_chkBilder_click() {
+  store(keys::kImages, truthText(chkBilder_.value()));
+}
+
+void frmNettleserinnstillinger::on_optCookies_click(CookiePolicy policy) {
+  store(keys::kCookiePolicy, cookiePolicyText(policy));
+}
+
+void frmNettleserinnstillinger::on_cmdSlett_click() {
+  if (VisMelding("Vil du slette alle informasjonskapsler og hele hurtigbufferen? Du blir logget "
+                 "ut av nettsteder du er logget inn på.",
+                 "Slette informasjonskapsler", apps::kBrowser, 1, 1) != 1)
+    return;
+  lblSlettet_.set_text("Sletter ...");
+  WebKitView::clearCookiesAndCache(sigc::mem_fun(*this, &frmNettleserinnstillinger::on_cleared));
+}
+
+void frmNettleserinnstillinger::on_cleared(bool ok) {
+  lblSlettet_.set_text(ok ? "Informasjonskapsler og hurtigbuffer er slettet."
+                          : "Vindel klarte ikke å slette informasjonskapsler og hurtigbuffer.");
+}
+
+}  // namespace vindel

@@ -1,0 +1,183 @@
+// The browser engine's settings window against the real engine: what it
+// stores, and that open views and the web context follow at once.
+#include "dialogs/frmNettleserinnstillinger.h"
+
+#include <gtest/gtest.h>
+#include <libsoup/soup.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "browser/WebKitView.h"
+#include "dialogs/tests/DialogTestSupport.h"
+#include "testing/GtkTestUtil.h"
+
+namespace vindel {
+namespace {
+
+using testing::press;
+
+// Only a hang guard: the engine answers in far less.
+constexpr int kEngineWaitMs = 60000;
+
+WebKitCookieManager* cookieManager() {
+  return webkit_website_data_manager_get_cookie_manager(
+      webkit_web_context_get_website_data_manager(WebKitView::context()));
+}
+
+std::optional<WebKitCookieAcceptPolicy> enginePolicy() {
+  std::optional<WebKitCookieAcceptPolicy> policy;
+  webkit_cookie_manager_get_accept_policy(
+      cookieManager(), nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer out) {
+        *static_cast<std::optional<WebKitCookieAcceptPolicy>*>(out) =
+            webkit_cookie_manager_get_accept_policy_finish(WEBKIT_COOKIE_MANAGER(source), result,
+                                                           nullptr);
+      },
+      &policy);
+  testing::runUntil([&] { return policy.has_value(); }, kEngineWaitMs);
+  return policy;
+}
+
+void addCookie(const char* domain) {
+  SoupCookie* cookie = soup_cookie_new("smak", "sjokolade", domain, "/", 3600);
+  bool done = false;
+  webkit_cookie_manager_add_cookie(
+      cookieManager(), cookie, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer flag) {
+        webkit_cookie_manager_add_cookie_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
+        *static_cast<bool*>(flag) = true;
+      },
+      &done);
+  soup_cookie_free(cookie);
+  testing::runUntil([&] { return done; }, kEngineWaitMs);
+}
+
+std::optional<int> cookieCount() {
+  std::optional<int> count;
+  webkit_cookie_manager_get_all_cookies(
+      cookieManager(), nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer out) {
+        GList* cookies = webkit_cookie_manager_get_all_cookies_finish(WEBKIT_COOKIE_MANAGER(source),
+                                                                      result, nullptr);
+        *static_cast<std::optional<int>*>(out) = static_cast<int>(g_list_length(cookies));
+        g_list_free_full(cookies, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
+      },
+      &count);
+  testing::runUntil([&] { return count.has_value(); }, kEngineWaitMs);
+  return count;
+}
+
+// The engine reads the user's store, so these tests use it (the test run's own).
+class EngineSettingsTest : public testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    std::remove(user.store().fileFor(apps::kBrowser).c_str());
+    window.add(view.widget());
+  }
+  void TearDown() override {
+    window.remove();
+    std::remove(user.store().fileFor(apps::kBrowser).c_str());
+    WebKitView::applyStoredSettings();
+    DialogTest::TearDown();
+  }
+
+  WebKitSettings* viewSettings() { return webkit_web_view_get_settings(view.engineView()); }
+
+  Settings user;
+  Gtk::Window window;
+  WebKitView view;
+};
+
+TEST_F(EngineSettingsTest, OpensWithTheStoredOptionsAndTheEnginesDefaults) {
+  const struct {
+    const char *javaScript, *images, *cookies;
+    bool wantJavaScript, wantImages;
+    CookiePolicy wantCookies;
+  } rows[] = {
+      {nullptr, nullptr, nullptr, true, true, CookiePolicy::NoThirdParty},
+      {"False", "false", "aldri", false, false, CookiePolicy::Never},
+      {"True", "0", "Alltid", true, false, CookiePolicy::Always},
+      {"kanskje", "", "noen", true, true, CookiePolicy::NoThirdParty},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    std::remove(user.store().fileFor(apps::kBrowser).c_str());
+    if (rows[i].javaScript) user.write(keys::kJavaScript, rows[i].javaScript);
+    if (rows[i].images) user.write(keys::kImages, rows[i].images);
+    if (rows[i].cookies) user.write(keys::kCookiePolicy, rows[i].cookies);
+    frmNettleserinnstillinger dialog(user);
+    EXPECT_EQ(dialog.chkJavaScript().value(), rows[i].wantJavaScript);
+    EXPECT_EQ(dialog.chkBilder().value(), rows[i].wantImages);
+    for (CookiePolicy p : {CookiePolicy::Always, CookiePolicy::Never, CookiePolicy::NoThirdParty})
+      EXPECT_EQ(dialog.optCookies(p).value(), p == rows[i].wantCookies);
+  }
+}
+
+TEST_F(EngineSettingsTest, EachChangeIsStoredAndReachesTheOpenViewAtOnce) {
+  frmNettleserinnstillinger dialog(user);
+  EXPECT_EQ(user.text(keys::kJavaScript), std::nullopt);  // opening writes nothing
+
+  press(dialog.chkJavaScript());
+  EXPECT_EQ(user.text(keys::kJavaScript), "False");
+  EXPECT_FALSE(webkit_settings_get_enable_javascript(viewSettings()));
+  press(dialog.chkBilder());
+  EXPECT_EQ(user.text(keys::kImages), "False");
+  EXPECT_FALSE(webkit_settings_get_auto_load_images(viewSettings()));
+
+  press(dialog.chkJavaScript());
+  EXPECT_EQ(user.text(keys::kJavaScript), "True");
+  EXPECT_TRUE(webkit_settings_get_enable_javascript(viewSettings()));
+  EXPECT_FALSE(webkit_settings_get_auto_load_images(viewSettings()));
+
+  // A view made afterwards starts with the stored options too.
+  WebKitView later;
+  EXPECT_TRUE(
+      webkit_settings_get_enable_javascript(webkit_web_view_get_settings(later.engineView())));
+  EXPECT_FALSE(
+      webkit_settings_get_auto_load_images(webkit_web_view_get_settings(later.engineView())));
+}
+
+TEST_F(EngineSettingsTest, CookieOptionsAreOneGroupStoredAndGivenToTheEngine) {
+  frmNettleserinnstillinger dialog(user);
+  const struct {
+    CookiePolicy choose;
+    const char* stored;
+    WebKitCookieAcceptPolicy engine;
+  } rows[] = {
+      {CookiePolicy::Never, "Aldri", WEBKIT_COOKIE_POLICY_ACCEPT_NEVER},
+      {CookiePolicy::Always, "Alltid", WEBKIT_COOKIE_POLICY_ACCEPT_ALWAYS},
+      {CookiePolicy::NoThirdParty, "IkkeTredjepart", WEBKIT_COOKIE_POLICY_ACCEPT_NO_THIRD_PARTY}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    press(dialog.optCookies(rows[i].choose));
+    EXPECT_EQ(user.text(keys::kCookiePolicy), rows[i].stored);
+    for (CookiePolicy p : {CookiePolicy::Always, CookiePolicy::Never, CookiePolicy::NoThirdParty})
+      EXPECT_EQ(dialog.optCookies(p).value(), p == rows[i].choose);
+    EXPECT_EQ(enginePolicy(), rows[i].engine);
+  }
+}
+
+TEST_F(EngineSettingsTest, ClearingCookiesAsksFirstAndEmptiesTheJar) {
+  addCookie("eksempel.test");
+  ASSERT_EQ(cookieCount(), 1);
+  frmNettleserinnstillinger dialog(user);
+
+  answer = 2;
+  press(dialog.cmdSlett());
+  ASSERT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(meldinger[0].heading, "Slette informasjonskapsler");
+  EXPECT_EQ(meldinger[0].buttons, 1);
+  EXPECT_EQ(cookieCount(), 1);
+
+  answer = 1;
+  press(dialog.cmdSlett());
+  ASSERT_TRUE(testing::runUntil([&] { return dialog.lblSlettet().get_text() != "Sletter ..."; },
+                                kEngineWaitMs));
+  EXPECT_EQ(dialog.lblSlettet().get_text(), "Informasjonskapsler og hurtigbuffer er slettet.");
+  EXPECT_EQ(cookieCount(), 0);
+}
+
+}  // namespace
+}  // namespace vindel
