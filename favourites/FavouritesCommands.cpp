@@ -1,10 +1,30 @@
 // The browser window's commands that open the favourites editor.
+#include <glibmm/main.h>
+
 #include "browser/frmBrowser.h"
+#include "favourites/frmFavoritter.h"
 
 namespace vindel {
+namespace {
 
-// "mnuFavoritterEdit": "Lag/endre egne favoritter" (after the menu closed).
-// "start:favoritter": the editor alone, for the "f" switch.
-void registerFavouritesCommands(frmBrowser&) {}
+// The editor lives until it has closed and the handler that closed it has
+// returned.
+void openEditor(bool modal, Gtk::Window* owner) {
+  auto* editor = new frmFavoritter();
+  editor->signal_closed().connect(
+      [editor] { Glib::signal_idle().connect_once([editor] { delete editor; }); });
+  editor->Show(modal, owner);
+}
+
+}  // namespace
+
+// "mnuFavoritterEdit": "Lag/endre egne favoritter", run once the menu has
+// closed; the editor is modal and has no owner.
+// "start:favoritter": the editor alone, for the "f" switch, owned by the
+// hidden browser window; closing it ends the program.
+void registerFavouritesCommands(frmBrowser& window) {
+  window.addCommand("mnuFavoritterEdit", [] { openEditor(true, nullptr); });
+  window.addCommand("start:favoritter", [&window] { openEditor(false, &window); });
+}
 
 }  // namespace vindel

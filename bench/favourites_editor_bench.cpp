@@ -1,0 +1,118 @@
+// The favourites editor's list and the browser's favourites menu at the
+// sizes users reach: a typical file and the largest the editor allows.
+// Needs a display (run under xvfb-run).
+#include <benchmark/benchmark.h>
+#include <gtkmm/main.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "browser/frmBrowser.h"
+#include "browser/modFelles.h"
+#include "favourites/core/FavouritesFile.h"
+#include "favourites/frmFavoritter.h"
+#include "platform/core/ProgramFolder.h"
+#include "testing/FakeWebView.h"
+
+namespace vindel {
+namespace {
+
+void ensureGtk() {
+  static Gtk::Main* kit = new Gtk::Main(false);
+  (void)kit;
+}
+
+void drain() {
+  while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+}
+
+// A program folder under /tmp holding a favourites file of `count` entries,
+// removed afterwards.
+class ProgramFolderWith {
+ public:
+  explicit ProgramFolderWith(std::size_t count) {
+    char pattern[] = "/tmp/vindel-bench-XXXXXX";
+    path_ = mkdtemp(pattern);
+    setProgramFolderForTesting(path_);
+    FavorittSkriv(favorittFilePath(), entries(count));
+  }
+  ~ProgramFolderWith() {
+    setProgramFolderForTesting("");
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+
+  // Entries like a user's own, in no particular order.
+  static FavorittListe entries(std::size_t count) {
+    std::mt19937 rng(11);
+    FavorittListe list;
+    list.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto n = std::to_string(rng() % 1000000);
+      list.push_back({"http://www.side" + n + ".no/artikler/" + std::to_string(i) + ".html",
+                      "Blåbærsiden nr. " + n + " – nyheter og vær"});
+    }
+    return list;
+  }
+
+ private:
+  std::string path_;
+};
+
+// Sorting and filling the editor's list, with the view shown.
+void BM_EditorFill(benchmark::State& state) {
+  ensureGtk();
+  const auto list = ProgramFolderWith::entries(state.range(0));
+  frmFavoritter editor;
+  editor.show();
+  drain();
+  for (auto _ : state) {
+    editor.fyllListe(list);
+    drain();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EditorFill)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// What the user waits for: the window built, the file read, sorted and
+// shown, and the first picture drawn.
+void BM_EditorOpen(benchmark::State& state) {
+  ensureGtk();
+  ProgramFolderWith folder(state.range(0));
+  for (auto _ : state) {
+    frmFavoritter editor;
+    editor.Show(false);
+    drain();
+    if (auto window = editor.get_window()) window->process_updates(true);
+    state.PauseTiming();
+    editor.hide();
+    drain();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EditorOpen)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// FyllFavorittMeny: the file read and the menu's user items made again, as
+// when the editor closes.
+void BM_FavouritesMenuRebuild(benchmark::State& state) {
+  ensureGtk();
+  ProgramFolderWith folder(state.range(0));
+  felles() = Felles{};
+  auto* browser = new frmBrowser(std::make_unique<testing::FakeWebView>());
+  browser->FyllFavorittMeny();
+  drain();
+  for (auto _ : state) {
+    browser->FyllFavorittMeny();
+    drain();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  delete browser;
+  drain();
+}
+BENCHMARK(BM_FavouritesMenuRebuild)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vindel
