@@ -41,12 +41,12 @@ constexpr Rect kButtonBar{3, 341, 575, 39};
 constexpr int kUrlWidth = 200;
 constexpr int kNavnWidth = 238;
 
-// The panels' colours (0x00BBGGRR).
 // The forms' small face: metrics close to the faces the layout was made for,
 // so the captions fit their buttons.
 const controls::ButtonFont kFormFont{"Liberation Sans", 8.25};
 constexpr char kFormFace[] = "Liberation Sans 8.25";
 
+// The panels' colours (0x00BBGGRR).
 constexpr skin::Colour kFormA = 0xCD887F, kFormB = 0x6E4743;
 constexpr skin::Colour kPanelA = 0xCD887F, kPanelB = 0x6F4844;
 constexpr skin::Colour kBarA = 0xD98C59, kBarB = 0xFEEAD9;

@@ -419,7 +419,7 @@ TEST_F(FavouritesEditorTest, ClearingTheFieldsAndCancelling) {
 
 TEST_F(FavouritesEditorTest, EditingChangesTheCurrentRowInPlace) {
   writeFavourites(kThree);
-  openEditor();
+  auto& ed = openEditor();
   doubleClickRow(1);
   EXPECT_FALSE(felles().NyFavoritt);
   auto& d = dialog();
@@ -439,6 +439,21 @@ TEST_F(FavouritesEditorTest, EditingChangesTheCurrentRowInPlace) {
                                {"http://www.vg.no/", "VG"}};
   EXPECT_EQ(shownRows(), expected);
   EXPECT_EQ(fileBytes(), encodeFavoritter(expected));
+
+  // The next addition sorts the whole list again; the changed row moves to
+  // its place and stays the selected one.
+  click(ed.wvbNy());
+  auto& ny = dialog();
+  ny.txtURL().set_text("http://b.example/");
+  ny.txtKommentar().set_text("Bee");
+  click(ny.CmdOk());
+  const FavorittListe sorted{{"ftp://files.example/", "Filer"},
+                             {"http://b.example/", "Bee"},
+                             {"http://www.vg.no/", "VG"},
+                             {"http://zzz.example/", "Zed"}};
+  EXPECT_EQ(shownRows(), sorted);
+  EXPECT_EQ(fileBytes(), encodeFavoritter(sorted));
+  EXPECT_EQ(ed.selectedRows(), std::vector<std::size_t>{3});
 }
 
 TEST_F(FavouritesEditorTest, EditingWithSeveralRowsSelectedChangesOnlyTheCurrentOne) {
