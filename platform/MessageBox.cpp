@@ -1,6 +1,9 @@
 #include "platform/MessageBox.h"
 
-#include <gtkmm/messagedialog.h>
+#include <gtkmm/box.h>
+#include <gtkmm/dialog.h>
+#include <gtkmm/image.h>
+#include <gtkmm/label.h>
 #include <gtkmm/window.h>
 
 namespace vindel {
@@ -11,15 +14,15 @@ MsgBoxResponder& responder() {
   return r;
 }
 
-Gtk::MessageType messageType(MsgIcon icon) {
+const char* iconName(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::Information: return Gtk::MESSAGE_INFO;
-    case MsgIcon::Exclamation: return Gtk::MESSAGE_WARNING;
-    case MsgIcon::Question: return Gtk::MESSAGE_QUESTION;
-    case MsgIcon::Critical: return Gtk::MESSAGE_ERROR;
+    case MsgIcon::Information: return "dialog-information";
+    case MsgIcon::Exclamation: return "dialog-warning";
+    case MsgIcon::Question: return "dialog-question";
+    case MsgIcon::Critical: return "dialog-error";
     case MsgIcon::None: break;
   }
-  return Gtk::MESSAGE_OTHER;
+  return nullptr;
 }
 
 // Response ids of our own so each button maps back to one result.
@@ -57,11 +60,29 @@ void setMsgBoxResponderForTesting(MsgBoxResponder r) { responder() = std::move(r
 MsgResult MsgBox(const MsgBoxRequest& request, Gtk::Window* parent) {
   if (responder()) return responder()(request);
 
-  Gtk::MessageDialog dialog(request.text, false, messageType(request.icon), Gtk::BUTTONS_NONE,
-                            true);
+  // A dialog of our own rather than GTK's message dialog, whose text is bold
+  // and which shows no icon any more.
+  Gtk::Dialog dialog(request.title, true);
   if (parent) dialog.set_transient_for(*parent);
-  dialog.set_title(request.title);
   dialog.set_position(parent ? Gtk::WIN_POS_CENTER_ON_PARENT : Gtk::WIN_POS_CENTER);
+  dialog.set_resizable(false);
+  dialog.set_skip_taskbar_hint(true);
+  Gtk::Box row(Gtk::ORIENTATION_HORIZONTAL, 14);
+  row.set_border_width(14);
+  Gtk::Image image;
+  if (const char* name = iconName(request.icon)) {
+    image.set_from_icon_name(name, Gtk::ICON_SIZE_DIALOG);
+    image.set_valign(Gtk::ALIGN_START);
+    row.pack_start(image, Gtk::PACK_SHRINK);
+  }
+  Gtk::Label text(request.text);
+  text.set_xalign(0);
+  text.set_line_wrap(true);
+  text.set_max_width_chars(60);
+  text.set_selectable(false);
+  row.pack_start(text, Gtk::PACK_EXPAND_WIDGET);
+  dialog.get_content_area()->pack_start(row, Gtk::PACK_EXPAND_WIDGET);
+  row.show_all();
   switch (request.buttons) {
     case MsgButtons::Ok:
       dialog.add_button("_OK", kOk);
