@@ -1,5 +1,7 @@
 #include "dialogs/frmAbout.h"
 
+#include <glibmm/main.h>
+
 #include <gdkmm/pixbuf.h>
 #include <gtkmm/windowgroup.h>
 #include <unistd.h>
@@ -54,6 +56,10 @@ struct TextLook {
   const char* font;
   const char* colour;
 };
+
+// The links stand a little right of their design place (40), so that
+// "E-Post:" fits before the address in this face.
+constexpr int kLinkX = 43;
 
 // Design places of the panels that move.
 constexpr int kThanksX = 371, kThanksY = 85;
@@ -113,6 +119,18 @@ frmAbout::frmAbout() : wvShadeForm1_(form_) {
   form_.show_all();
   ShdBox1_.hide();
   PicLogo_.hide();
+  // Until the window is on the screen the controls cannot tell where they
+  // lie on their panels; once it is, they draw what lies under them.
+  signal_map().connect([this] {
+    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &frmAbout::refreshControls));
+  });
+}
+
+void frmAbout::refreshControls() {
+  for (controls::ButtonWidget* button : std::initializer_list<controls::ButtonWidget*>{
+           &ikonlogo_, &wvCheckBox2_, &wvCheckBox3_, &wvCheckBox1_, &cmdHvaErNytt_, &cmdSysInfo_,
+           &cmdOK_})
+    button->Refresh();
 }
 
 void frmAbout::setUpSkin() {
@@ -140,6 +158,9 @@ void frmAbout::setUpSkin() {
   const std::pair<controls::wvCheckBox*, const char*> links[] = {
       {&wvCheckBox2_, kSupportAddress}, {&wvCheckBox3_, "Takk Til"}, {&wvCheckBox1_, "<< Tilbake"}};
   for (auto [link, caption] : links) {
+    // The Arial face, as the labels beside them: the default sans face is
+    // wider than the one the links were laid out for.
+    link->setFont({"Arial", 8.25});
     link->setStyle(15);
     link->setMode(0);
     link->setForeColor(kBlue);
@@ -195,6 +216,7 @@ void frmAbout::setUpTexts() {
 void frmAbout::setUpThanks() {
   scrTakk_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_ALWAYS);
   scrTakk_.set_shadow_type(Gtk::SHADOW_NONE);
+  scrTakk_.set_overlay_scrolling(false);
   scrTakk_.add(txtTakk_);
   txtTakk_.set_editable(false);
   txtTakk_.set_cursor_visible(false);
@@ -235,9 +257,9 @@ void frmAbout::placeControls() {
   placeAll(wvShadeBox2_, {{&ikonlogo_, 9, 12, 56, 47}});
   placeAll(wvShadeBox3_, {
                              {&Label1_, 7, 4, 205, 38},
-                             {&lblEPost_, 7, 53, 33, 15},
-                             {&wvCheckBox2_, 40, 52, 115, 15},
-                             {&wvCheckBox3_, 40, 68, 46, 14},
+                             {&lblEPost_, 7, 53, 36, 15},
+                             {&wvCheckBox2_, kLinkX, 52, 150, 15},
+                             {&wvCheckBox3_, kLinkX, 68, 46, 14},
                              {&lblKreditt1_, 7, 96, 256, 16},
                              {&lblKreditt2_, 7, 114, 256, 16},
                          });
@@ -250,7 +272,11 @@ void frmAbout::placeControls() {
   placeAll(PicLogo_, {
                          {&lblBasert_, 5, 182, 310, 22},
                          {&lblMotorLaget_, 15, 212, 150, 18},
-                         {&lblMotor_, 32, 217, 280, 36},
+                         // Five pixels lower than designed: the heavy face of the
+                         // design sets its capitals that much lower in the line
+                         // than the bold face used here, and the small line
+                         // above would run into them.
+                         {&lblMotor_, 32, 217 + 5, 280, 36},
                      });
 }
 

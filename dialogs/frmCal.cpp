@@ -1,6 +1,8 @@
 #include "dialogs/frmCal.h"
 
 #include <glibmm/datetime.h>
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/stylecontext.h>
 #include <gtkmm/windowgroup.h>
 
 #include "browser/frmBrowser.h"
@@ -17,6 +19,8 @@ constexpr char kCaption[] = "Kalender og klokke";
 constexpr char kLogo[] = "\\Res\\date.png";
 constexpr int kLogoSize = 48;
 constexpr char kClockFont[] = "Arial Bold 14.25";
+// The month must fit its 165 x 158 pixels, day names included.
+constexpr char kCalendarCss[] = "calendar { font-size: 8pt; padding: 1px; }";
 
 struct Place {
   Gtk::Widget* widget;
@@ -63,10 +67,23 @@ frmCal::frmCal(skin::Clock* clock, TimeSource now)
   setUpLabels();
   placeControls();
   MonthView1_.set_display_options(Gtk::CALENDAR_SHOW_HEADING | Gtk::CALENDAR_SHOW_DAY_NAMES);
+  auto css = Gtk::CssProvider::create();
+  css->load_from_data(kCalendarCss);
+  MonthView1_.get_style_context()->add_provider(css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   cmdHlp_.signal_click().connect(sigc::mem_fun(*this, &frmCal::on_cmdHlp_click));
   wvButton1_.signal_click().connect(sigc::mem_fun(*this, &frmCal::closeWindow));
   add(form_);
   form_.show_all();
+  // Until the window is on the screen the controls cannot tell where they
+  // lie on their panels; once it is, they draw what lies under them.
+  signal_map().connect(
+      [this] { Glib::signal_idle().connect_once(sigc::mem_fun(*this, &frmCal::refreshControls)); });
+}
+
+void frmCal::refreshControls() {
+  for (controls::ButtonWidget* button :
+       std::initializer_list<controls::ButtonWidget*>{&vindusLogo_, &cmdHlp_, &wvButton1_})
+    button->Refresh();
 }
 
 frmCal::~frmCal() { Timer1_.stop(); }

@@ -62,6 +62,7 @@ class frmCal : public Gtk::Window {
  private:
   void setUpSkin();
   void placeControls();
+  void refreshControls();
   void setUpLabels();
   void on_Timer1_tick();
   void on_cmdHlp_click();

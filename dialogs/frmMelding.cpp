@@ -64,22 +64,22 @@ void frmMelding::placeControls() {
   styleLabel(lblTekst_, "", {arialFont(9.75, false), kWhite, true});
   form_.place(lblTekst_, kTekst.x, kTekst.y, kTekst.width, kTekst.height);
 
-  struct ButtonSpec {
+  struct ButtonRow {
     controls::wvCommand& button;
     const char* caption;
     FormPlace place;
     std::int16_t result;
   };
-  const ButtonSpec buttons[] = {{cmdCustomUnload_, "OK", kCustomUnload, 0},
-                                {wvButton1_, "&Ja", kButton1, 1},
-                                {wvButton2_, "&Nei", kButton2, 2}};
-  for (const ButtonSpec& spec : buttons) {
-    spec.button.setStyle(10);
-    spec.button.setSoftStyle(true);
-    useFormFont(spec.button);
-    spec.button.setCaption(spec.caption);
-    spec.button.signal_click().connect([this, result = spec.result] { answer(result); });
-    form_.place(spec.button, spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+  const ButtonRow buttons[] = {{cmdCustomUnload_, "OK", kCustomUnload, 0},
+                               {wvButton1_, "&Ja", kButton1, 1},
+                               {wvButton2_, "&Nei", kButton2, 2}};
+  for (const ButtonRow& row : buttons) {
+    row.button.setStyle(10);
+    row.button.setSoftStyle(true);
+    useFormFont(row.button);
+    row.button.setCaption(row.caption);
+    row.button.signal_click().connect([this, result = row.result] { answer(result); });
+    form_.place(row.button, row.place.x, row.place.y, row.place.width, row.place.height);
   }
 }
 

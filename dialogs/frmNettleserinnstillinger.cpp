@@ -1,6 +1,7 @@
 #include "dialogs/frmNettleserinnstillinger.h"
 
 #include "browser/WebKitView.h"
+#include "dialogs/HtmlHelp.h"
 #include "dialogs/PageSettingDialog.h"
 #include "dialogs/frmMelding.h"
 
@@ -24,19 +25,19 @@ const PageLayout kLayout{
     {},
 };
 
-struct CheckSpec {
+struct CheckRow {
   const char* caption;
   FormPlace place;
 };
-constexpr CheckSpec kJavaScript{"Kjør JavaScript på nettsider", {60, 84, 300, 14}};
-constexpr CheckSpec kBilder{"Vis bilder på nettsider", {60, 104, 300, 14}};
+constexpr CheckRow kJavaScript{"Kjør JavaScript på nettsider", {60, 84, 300, 14}};
+constexpr CheckRow kBilder{"Vis bilder på nettsider", {60, 104, 300, 14}};
 
-struct CookieSpec {
+struct CookieRow {
   CookiePolicy policy;
   const char* caption;
   FormPlace place;
 };
-constexpr CookieSpec kCookieOptions[] = {
+constexpr CookieRow kCookieOptions[] = {
     {CookiePolicy::Always, "Godta alle informasjonskapsler", {60, 154, 320, 14}},
     {CookiePolicy::NoThirdParty,
      "Godta bare informasjonskapsler fra nettstedet du besøker",
@@ -60,6 +61,8 @@ void checkBox(controls::wvCheckBox& box, int style, int mode, const char* captio
 frmNettleserinnstillinger::frmNettleserinnstillinger(Settings settings)
     : SkinDialog("Nettleserinnstillinger", kClient), settings_(std::move(settings)) {
   setGradient(kColorA, kColorB);
+  // No topic of its own: F1 gives the options' help, where this window is opened.
+  setHelpTopic(help::kOptions);
   placeControls();
   form_.show_all();
   Form_Load();
@@ -89,16 +92,15 @@ void frmNettleserinnstillinger::placeControls() {
   checkBox(chkBilder_, 1, 1, kBilder.caption);
   chkBilder_.signal_click().connect(
       sigc::mem_fun(*this, &frmNettleserinnstillinger::on_chkBilder_click));
-  for (auto [box, spec] :
-       {std::pair{&chkJavaScript_, kJavaScript}, std::pair{&chkBilder_, kBilder}})
-    page_.place(*box, spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+  for (auto [box, row] : {std::pair{&chkJavaScript_, kJavaScript}, std::pair{&chkBilder_, kBilder}})
+    page_.place(*box, row.place.x, row.place.y, row.place.width, row.place.height);
 
-  for (const CookieSpec& spec : kCookieOptions) {
-    controls::wvCheckBox& option = optCookies(spec.policy);
-    checkBox(option, 5, 2, spec.caption);
+  for (const CookieRow& row : kCookieOptions) {
+    controls::wvCheckBox& option = optCookies(row.policy);
+    checkBox(option, 5, 2, row.caption);
     option.setGruppeID("cookies");
-    option.signal_click().connect([this, policy = spec.policy] { on_optCookies_click(policy); });
-    page_.place(option, spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+    option.signal_click().connect([this, policy = row.policy] { on_optCookies_click(policy); });
+    page_.place(option, row.place.x, row.place.y, row.place.width, row.place.height);
   }
 
   cmdSlett_.setStyle(10);

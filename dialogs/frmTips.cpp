@@ -1,5 +1,7 @@
 #include "dialogs/frmTips.h"
 
+#include <glibmm/main.h>
+
 #include "browser/WebKitView.h"
 #include "controls/SkinWidget.h"
 #include "platform/core/ProgramFolder.h"
@@ -38,6 +40,16 @@ frmTips::frmTips(WebViewPort* browserView, Settings settings)
   wvchkSjul_.signal_click().connect(sigc::mem_fun(*this, &frmTips::on_wvchkSjul_click));
   add(form_);
   form_.show_all();
+  // Until the window is on the screen the controls cannot tell where they
+  // lie on the gradient; once it is, they draw what lies under them.
+  signal_map().connect([this] {
+    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &frmTips::refreshControls));
+  });
+}
+
+void frmTips::refreshControls() {
+  wvchkSjul_.Refresh();
+  wvButton1_.Refresh();
 }
 
 void frmTips::setUpSkin() {
@@ -51,6 +63,11 @@ void frmTips::setUpSkin() {
   wvchkSjul_.setMode(1);
   wvchkSjul_.setSoftStyle(true);
   wvchkSjul_.setForeColor(0xFFFFFF);
+  // The caption is wider here than in the face it was laid out for: it takes
+  // the Arial face, starts two pixels nearer the box, and the box reaches to
+  // the button, so the whole caption shows.
+  wvchkSjul_.setFont({"Arial", 8.25});
+  wvchkSjul_.setIconSpace(0);
   wvchkSjul_.setCaption("Skjul dagens tips under oppstart");
   wvchkSjul_.setValue(false);
 
@@ -68,7 +85,7 @@ void frmTips::setUpSkin() {
 void frmTips::placeControls() {
   const Place places[] = {
       {&TipBrowser_->widget(), 5, 7, 271, 129},
-      {&wvchkSjul_, 13, 161, 168, 14},
+      {&wvchkSjul_, 13, 161, 177, 14},
       {&wvButton1_, 190, 154, 86, 31},
   };
   for (const auto& p : places) form_.place(*p.widget, p.x, p.y, p.width, p.height);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "browser/WebKitView.h"
+#include "browser/frmBrowser.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "testing/GtkTestUtil.h"
 
@@ -157,6 +158,14 @@ TEST_F(EngineSettingsTest, CookieOptionsAreOneGroupStoredAndGivenToTheEngine) {
       EXPECT_EQ(dialog.optCookies(p).value(), p == rows[i].choose);
     EXPECT_EQ(enginePolicy(), rows[i].engine);
   }
+}
+
+// The engine forgets the policy with its process: a new browser window over
+// the engine brings the stored one back before it loads anything.
+TEST_F(EngineSettingsTest, ANewBrowserWindowBringsTheStoredCookiePolicyIn) {
+  user.write(keys::kCookiePolicy, "Aldri");
+  frmBrowser browser(std::make_unique<WebKitView>(), user);
+  EXPECT_EQ(enginePolicy(), WEBKIT_COOKIE_POLICY_ACCEPT_NEVER);
 }
 
 TEST_F(EngineSettingsTest, ClearingCookiesAsksFirstAndEmptiesTheJar) {
