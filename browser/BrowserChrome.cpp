@@ -1,6 +1,5 @@
 #include "browser/BrowserChrome.h"
 
-#include <glibmm/main.h>
 #include <gtkmm/drawingarea.h>
 
 #include <array>
@@ -174,23 +173,6 @@ BrowserChrome::BrowserChrome(frmBrowser& window) : window_(window), parts_(new P
   p.wvStatus.place(p.Line2, 401, 2, 1, 14);
   p.wvStatus.place(p.Line1, 472, 2, 1, 14);
   p.wvStatus.place(p.Line6, 651, 2, 1, 14);
-
-  // Transparent buttons show the panel under them: they follow its repaints
-  // and their own moves.
-  p.wvToolbar.signal_picture_changed().connect([this] {
-    auto& parts = *parts_;
-    for (auto& b : parts.wvButton2) b->Refresh();
-  });
-  for (auto& b : p.wvButton2) {
-    auto* button = b.get();
-    button->signal_size_allocate().connect_notify([button](Gtk::Allocation&) {
-      Glib::signal_idle().connect_once([button] { button->Refresh(); });
-    });
-  }
-  p.wvShadeBox1.signal_picture_changed().connect([this] {
-    parts_->wvwarningimage.Refresh();
-    parts_->wvbClosePopUp.Refresh();
-  });
 
   // Hidden at start.
   for (Gtk::Widget* w : std::initializer_list<Gtk::Widget*>{&p.wvShadeBox1, p.wvButton2[7].get(),

@@ -120,6 +120,7 @@ ButtonWidget::~ButtonWidget() {
   std::erase(registry(), this);
   unregisterMnemonic();
   defaultKey_.disconnect();
+  containerWatch_.disconnect();
   tip_->TTDestroy();
   fade_->cancel();
   for (auto& [t, timer] : timers_) timer->stop();
@@ -418,6 +419,10 @@ void ButtonWidget::unregisterMnemonic() {
 
 void ButtonWidget::on_hierarchy_changed(Gtk::Widget* previous) {
   SkinWidget::on_hierarchy_changed(previous);
+  // Styles that show what lies under them follow their container's repaints.
+  containerWatch_.disconnect();
+  if (SkinContainer* container = FindSkinContainer(*this))
+    containerWatch_ = container->signal_picture_changed().connect([this] { redrawOverContainer(); });
   unregisterMnemonic();
   registerMnemonic();
   connectDefault();
@@ -449,6 +454,13 @@ void ButtonWidget::grabFocus() {
 }
 
 void ButtonWidget::onPaintSizeChanged(int width, int height) { core_.resize(width, height); }
+
+void ButtonWidget::onPlaceChanged() { redrawOverContainer(); }
+
+void ButtonWidget::redrawOverContainer() {
+  // Only a control at rest: a hover or press look stays until it ends.
+  if (core_.width() > 0 && !fading() && !core_.hoverDrawn() && !core_.pressedDrawn()) core_.refresh();
+}
 
 bool ButtonWidget::on_button_press_event(GdkEventButton* event) {
   // A second press within the double-click time is told by the core itself.

@@ -166,6 +166,8 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   bool on_mnemonic_activate(bool groupCycling) override;
   void on_hierarchy_changed(Gtk::Widget* previous) override;
   void onPaintSizeChanged(int width, int height) override;
+  void onPlaceChanged() override;
+  void redrawOverContainer();
 
  private:
   skin::Image compose(int look, bool focusMark);
@@ -184,6 +186,7 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   guint mnemonicKey_ = 0;
   Gtk::Window* mnemonicWindow_ = nullptr;
   sigc::connection defaultKey_;
+  sigc::connection containerWatch_;
 
   sigc::signal<void> click_;
   sigc::signal<void> mouseLeave_;

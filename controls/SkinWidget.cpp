@@ -200,11 +200,16 @@ bool SkinWidget::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
 void SkinWidget::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::Fixed::on_size_allocate(allocation);
   int w = allocation.get_width(), h = allocation.get_height();
+  const bool moved = allocation.get_x() != lastX_ || allocation.get_y() != lastY_;
+  lastX_ = allocation.get_x();
+  lastY_ = allocation.get_y();
   if (w != lastWidth_ || h != lastHeight_) {
     lastWidth_ = w;
     lastHeight_ = h;
     onPaintSizeChanged(w, h);
     resized_.emit(w, h);
+  } else if (moved) {
+    onPlaceChanged();
   }
 }
 

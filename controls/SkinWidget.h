@@ -132,6 +132,9 @@ class SkinWidget : public Gtk::Fixed {
   void get_preferred_height_vfunc(int& minimum, int& natural) const override;
   // Called when the paint size changes, before resized is emitted.
   virtual void onPaintSizeChanged(int /*width*/, int /*height*/) {}
+  // The control moved on its container (its size stayed): what lies under
+  // it changed.
+  virtual void onPlaceChanged() {}
 
  private:
   void applyRegion();
@@ -141,6 +144,7 @@ class SkinWidget : public Gtk::Fixed {
   int width_ = 0;
   int height_ = 0;
   int lastWidth_ = -1;
+  int lastX_ = -1, lastY_ = -1;
   int lastHeight_ = -1;
   skin::Clock* clock_ = nullptr;
   std::string pointerShape_;
