@@ -23,6 +23,9 @@
 namespace vindel {
 namespace {
 
+// How long a busy machine may take to show a window or load a page.
+constexpr int kWait = 30000;
+
 std::vector<std::string> g_help;
 
 // Clicks the middle of a skinned button on a clock of the test's, then lets
@@ -30,7 +33,7 @@ std::vector<std::string> g_help;
 // half of a double click.
 void click(controls::ButtonWidget& button, skin::ManualClock& clock) {
   button.setButtonClock(&clock);
-  ASSERT_TRUE(testing::runUntil([&] { return button.get_mapped(); }));
+  ASSERT_TRUE(testing::runUntil([&] { return button.get_mapped(); }, kWait));
   const int x = button.get_allocated_width() / 2, y = button.get_allocated_height() / 2;
   int left = 0, top = 0;
   button.get_window()->get_origin(left, top);
@@ -42,7 +45,7 @@ void click(controls::ButtonWidget& button, skin::ManualClock& clock) {
 }
 
 void click(Gtk::Widget& widget) {
-  ASSERT_TRUE(testing::runUntil([&] { return widget.get_mapped(); }));
+  ASSERT_TRUE(testing::runUntil([&] { return widget.get_mapped(); }, kWait));
   testing::clickAt(widget, widget.get_allocated_width() / 2, widget.get_allocated_height() / 2);
 }
 
@@ -81,7 +84,7 @@ class AboutTest : public ::testing::Test {
     about = std::make_unique<frmAbout>();
     about->Form_Load();
     about->show();
-    testing::runUntil([&] { return about->get_mapped(); });
+    testing::runUntil([&] { return about->get_mapped(); }, kWait);
     return *about;
   }
 
@@ -165,11 +168,11 @@ TEST_F(AboutTest, LogoPanelShowsTheLogoOrSaysItIsMissing) {
       EXPECT_EQ(boxes[0].icon, MsgIcon::Critical);
       EXPECT_EQ(boxes[0].buttons, MsgButtons::Ok);
     }
-    ASSERT_TRUE(testing::runUntil([&] { return w.PicLogo().get_mapped(); }));
+    ASSERT_TRUE(testing::runUntil([&] { return w.PicLogo().get_mapped(); }, kWait));
     EXPECT_EQ(w.form().placeOf(w.PicLogo()).get_x(), 26);
     EXPECT_EQ(w.form().placeOf(w.PicLogo()).get_y(), 3);
     EXPECT_EQ(w.logoShown(), cases[i].picture);
-    testing::runUntil([&] { return w.PicLogo().picture().width() == 319; });
+    testing::runUntil([&] { return w.PicLogo().picture().width() == 319; }, kWait);
     EXPECT_EQ(w.PicLogo().picture().pixel(100, 100) == skin::RGB(200, 30, 40), cases[i].picture);
     EXPECT_TRUE(w.lblMotor().get_mapped());
 

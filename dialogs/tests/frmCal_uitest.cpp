@@ -16,6 +16,9 @@
 namespace vindel {
 namespace {
 
+// How long a busy machine may take to show a window or load a page.
+constexpr int kWait = 30000;
+
 using testing::FakeWebView;
 
 constexpr std::int64_t kHour = 3600 * 1000;
@@ -29,13 +32,21 @@ frmCal* openCalendar() {
 }
 
 bool mapped(Gtk::Widget& w) {
-  return testing::runUntil([&] { return w.get_mapped(); });
+  return testing::runUntil([&] { return w.get_mapped(); }, kWait);
 }
 
-// Clicks the middle of a skinned button as the pointer would.
-void click(Gtk::Widget& button) {
+// Clicks the middle of a skinned button on a clock of the test's, with the
+// pointer there: the button's own polling cannot see the real pointer
+// elsewhere and take the press back.
+void click(controls::ButtonWidget& button, skin::ManualClock& clock) {
+  button.setButtonClock(&clock);
   ASSERT_TRUE(mapped(button));
-  testing::clickAt(button, button.get_allocated_width() / 2, button.get_allocated_height() / 2);
+  const int x = button.get_allocated_width() / 2, y = button.get_allocated_height() / 2;
+  int left = 0, top = 0;
+  button.get_window()->get_origin(left, top);
+  clock.setPointer({left + x, top + y});
+  testing::clickAt(button, x, y);
+  clock.advance(1000);
 }
 
 // A browser window over a scripted view is the process's first window.
@@ -77,10 +88,10 @@ class CalendarTest : public ::testing::Test {
   frmBrowser* browser = nullptr;
   FakeWebView* fake = nullptr;
   int ended = 0;
+  skin::ManualClock clock;
 };
 
 TEST_F(CalendarTest, ClockShowsEachSecondAsItBeginsThroughMidnight) {
-  skin::ManualClock clock;
   const std::int64_t start = 24 * kHour - 1500;  // 23:59:58.500
   frmCal calendar(&clock, [&] { return clockReadingAt(start + clock.nowMs()); });
   calendar.Form_Load();
@@ -128,7 +139,7 @@ TEST_F(CalendarTest, HelpOpensTheCalendarTopic) {
   frmCal calendar;
   calendar.Form_Load();
   calendar.show();
-  click(calendar.cmdHlp());
+  click(calendar.cmdHlp(), clock);
   EXPECT_EQ(g_help, std::vector<std::string>{help::kCalendar});
   EXPECT_TRUE(calendar.get_visible());
 }
@@ -158,7 +169,7 @@ TEST_F(CalendarTest, ClosingStopsThePageAndEndsOnlyTheCalendarAlone) {
       gtk_main_do_event(event);
       gdk_event_free(event);
     } else {
-      click(calendar.wvButton1());
+      click(calendar.wvButton1(), clock);
     }
     EXPECT_FALSE(calendar.get_visible());
     EXPECT_FALSE(calendar.clockRunning());
@@ -175,8 +186,9 @@ TEST_F(CalendarTest, KSwitchShowsTheCalendarAloneAndClosingItEndsTheProgram) {
   EXPECT_FALSE(calendar->get_modal());
   EXPECT_EQ(calendar->get_transient_for(), &w);
   EXPECT_EQ(calendar->get_title(), "Kalender og klokke");
-  ASSERT_TRUE(testing::runUntil([&] { return calendar->Label1().get_text() != "Klokke: "; }));
-  click(calendar->wvButton1());
+  ASSERT_TRUE(
+      testing::runUntil([&] { return calendar->Label1().get_text() != "Klokke: "; }, kWait));
+  click(calendar->wvButton1(), clock);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(stops(), 1);
 }
@@ -190,7 +202,7 @@ TEST_F(CalendarTest, FromTheMenuItIsModalAndClosingReturnsToTheBrowser) {
         ASSERT_NE(calendar, nullptr);
         wasModal = calendar->get_modal();
         hadOwner = calendar->get_transient_for() != nullptr;
-        click(calendar->wvButton1());
+        click(calendar->wvButton1(), clock);
       },
       0);
   w.runCommand("mnuKalender");  // returns once the calendar is closed

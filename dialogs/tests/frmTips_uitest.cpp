@@ -17,6 +17,9 @@
 namespace vindel {
 namespace {
 
+// How long a busy machine may take to show a window or load a page.
+constexpr int kWait = 30000;
+
 using testing::FakeWebView;
 
 frmTips* openTips() {
@@ -30,7 +33,7 @@ frmTips* openTips() {
 // half of a double click.
 void click(controls::ButtonWidget& button, skin::ManualClock& clock) {
   button.setButtonClock(&clock);
-  ASSERT_TRUE(testing::runUntil([&] { return button.get_mapped(); }));
+  ASSERT_TRUE(testing::runUntil([&] { return button.get_mapped(); }, kWait));
   const int x = button.get_allocated_width() / 2, y = button.get_allocated_height() / 2;
   int left = 0, top = 0;
   button.get_window()->get_origin(left, top);
@@ -181,7 +184,7 @@ class NextTipTest : public TipsTest {
     const std::string marker = "ferdig " + std::to_string(++markers_);
     view.runScript("document.title = '" + marker + "|' + (" + expression + ")");
     EXPECT_TRUE(
-        testing::runUntil([&] { return view.LocationName().rfind(marker + "|", 0) == 0; }, 20000));
+        testing::runUntil([&] { return view.LocationName().rfind(marker + "|", 0) == 0; }, kWait));
     return view.LocationName().substr(marker.size() + 1);
   }
 
@@ -206,7 +209,7 @@ TEST_F(NextTipTest, NextTipRunsThePagesFunctionOrLeavesThePageAlone) {
     frmTips& tips = openOn(std::string("<!doctype html><meta charset=utf-8><title>Tips</title>") +
                            "<p id=n>1</p><script>" + cases[i].script + "</script>");
     auto& view = dynamic_cast<WebKitView&>(tips.TipBrowser());
-    ASSERT_TRUE(testing::runUntil([&] { return view.LocationName() == "Tips"; }, 20000));
+    ASSERT_TRUE(testing::runUntil([&] { return view.LocationName() == "Tips"; }, kWait));
     const std::string url = view.LocationURL();
 
     click(tips.wvButton1(), clock);
@@ -227,7 +230,7 @@ TEST_F(NextTipTest, ProgramsTipPageCountsOnToTheNextTip) {
   frmTips* tips = openTips();
   ASSERT_NE(tips, nullptr);
   auto& view = dynamic_cast<WebKitView&>(tips->TipBrowser());
-  ASSERT_TRUE(testing::runUntil([&] { return view.LocationName() == "Dagens tips"; }, 20000));
+  ASSERT_TRUE(testing::runUntil([&] { return view.LocationName() == "Dagens tips"; }, kWait));
   const std::string before = titleAfter(*tips, "nummer");
   const std::string total = titleAfter(*tips, "tips.length");
   click(tips->wvButton1(), clock);
