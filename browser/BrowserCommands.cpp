@@ -215,9 +215,13 @@ void frmBrowser::showUnexpectedError() {
 }
 
 void frmBrowser::askCloseFromPage() {
-  if (VisMelding("Nettsiden du bruker vil stenge vinduet. Vil du fortsette?", "Steng vindu",
-                 apps::kBrowser, 2, 2) == 1)
-    closeWindow();
+  // A page may ask again while the question is open: one question at a time.
+  if (askingClose_ || closed_) return;
+  askingClose_ = true;
+  const bool close = VisMelding("Nettsiden du bruker vil stenge vinduet. Vil du fortsette?",
+                                "Steng vindu", apps::kBrowser, 2, 2) == 1;
+  askingClose_ = false;
+  if (close) closeWindow();
 }
 
 void frmBrowser::showNavigateError() {

@@ -90,7 +90,8 @@ void frmBrowser::MenyBakgrunn() {
                             "menu." + kMenuStyleClass +
                             " menuitem:hover { background-color: rgba(49, 86, 147, 0.85); }\n"
                             "menu." + kMenuStyleClass +
-                            " menuitem:hover label { color: white; }\n"
+                            " menuitem:hover > label, menu." + kMenuStyleClass +
+                            " menuitem:hover > box > label { color: white; }\n"
                             "menu." + kMenuStyleClass +
                             " separator { min-height: 1px; margin: 3px 4px;"
                             " background-color: rgba(61, 102, 171, 0.45); }\n";

@@ -270,7 +270,11 @@ void frmBrowser::Form_Load(bool servedPopUp) {
   felles().ResMappe = programPath("\\Res") + "/";
   chrome_->loadPictures(felles().ResMappe);
   // 15: tip of the day, unless it has been switched off.
-  if (!settings_.tipsDisabled()) runCommand("start:dagenstips");
+  // Shown once the window itself is up, so the tip comes up over it.
+  if (!settings_.tipsDisabled())
+    Glib::signal_idle().connect(sigc::bind_return(
+        sigc::bind(sigc::mem_fun(*this, &frmBrowser::runCommand), std::string("start:dagenstips")),
+        false));
 }
 
 void frmBrowser::restoreWindowSize() {

@@ -18,6 +18,7 @@
 #include "browser/WebViewPort.h"
 #include "browser/core/RecentList.h"
 #include "browser/core/Settings.h"
+#include "favourites/core/FavouritesMenu.h"
 #include "controls/SkinForm.h"
 
 namespace vindel {
@@ -54,6 +55,8 @@ class frmBrowser : public Gtk::Window {
   }
 
   WebViewPort& brwWebBrowser() { return *view_; }
+  // The settings store this window reads and writes.
+  const Settings& settings() const { return settings_; }
   Gtk::ComboBoxText& cboAddress() { return cboAddress_; }
   Gtk::Label& lblStatusPop() { return lblStatusPop_; }
   Gtk::Label& lblStatus() { return lblStatus_; }
@@ -100,6 +103,7 @@ class frmBrowser : public Gtk::Window {
                              const std::string& command, const std::string& accel = "");
   void addSeparator(Gtk::Menu& menu);
   void buildFavouritesMenu(Gtk::Menu& menu);
+  std::unique_ptr<Gtk::MenuItem> favouriteItem(const BrukerMenypunkt& punkt);
 
   // Menu decoration.
   void MenyBilde(int menuPosition, int itemPosition, const std::string& pictureFile);
@@ -180,6 +184,12 @@ class frmBrowser : public Gtk::Window {
   Gtk::Menu* mnuFavoritter_ = nullptr;  // "Mine favoritter"
   Gtk::MenuItem* mnuFavoritterEdit_ = nullptr;
   std::vector<std::unique_ptr<Gtk::Widget>> userFavouriteItems_;
+  struct FavouriteGroup {
+    std::vector<BrukerMenypunkt> entries;
+    Gtk::Menu menu;
+    std::vector<std::unique_ptr<Gtk::MenuItem>> items;
+  };
+  std::vector<std::shared_ptr<FavouriteGroup>> favouriteGroups_;
 
   controls::SkinForm client_;
   std::unique_ptr<BrowserChrome> chrome_;
@@ -204,6 +214,7 @@ class frmBrowser : public Gtk::Window {
   bool maximised_ = false;
   bool closed_ = false;
   bool settingAddress_ = false;
+  bool askingClose_ = false;
 };
 
 }  // namespace vindel

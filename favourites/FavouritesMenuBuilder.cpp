@@ -44,24 +44,64 @@ void frmBrowser::buildFavouritesMenu(Gtk::Menu& menu) {
   mnuFavoritter_->show_all();
 }
 
+namespace {
+
+// A menu longer than this is no use on a screen (and slow to open): longer
+// lists are split into sub-menus of this many items, built when first shown.
+constexpr std::size_t kItemsPerMenu = 500;
+
+}  // namespace
+
+std::unique_ptr<Gtk::MenuItem> frmBrowser::favouriteItem(const BrukerMenypunkt& punkt) {
+  std::unique_ptr<Gtk::MenuItem> item;
+  if (punkt.skillelinje) {
+    item = std::make_unique<Gtk::SeparatorMenuItem>();
+  } else {
+    item = std::make_unique<Gtk::MenuItem>(punkt.etikett, true);
+    const std::string address = punkt.adresse;
+    item->signal_activate().connect([this, address] {
+      setAddressText(address);
+      navigateFromAddressBox();
+    });
+  }
+  item->show();
+  return item;
+}
+
 void frmBrowser::FyllFavorittMeny() {
   for (auto& item : userFavouriteItems_) mnuFavoritter_->remove(*item);
   userFavouriteItems_.clear();
-  for (const auto& punkt : planleggFavorittMeny(FavorittLes(favorittFilePath()))) {
-    std::unique_ptr<Gtk::MenuItem> item;
-    if (punkt.skillelinje) {
-      item = std::make_unique<Gtk::SeparatorMenuItem>();
-    } else {
-      item = std::make_unique<Gtk::MenuItem>(punkt.etikett, true);
-      const std::string address = punkt.adresse;
-      item->signal_activate().connect([this, address] {
-        setAddressText(address);
-        navigateFromAddressBox();
-      });
+  favouriteGroups_.clear();
+  auto plan = planleggFavorittMeny(FavorittLes(favorittFilePath()));
+  if (plan.size() <= kItemsPerMenu) {
+    for (const auto& punkt : plan) {
+      auto item = favouriteItem(punkt);
+      mnuFavoritter_->append(*item);
+      userFavouriteItems_.push_back(std::move(item));
     }
+    return;
+  }
+  for (std::size_t first = 0; first < plan.size(); first += kItemsPerMenu) {
+    const std::size_t last = std::min(plan.size(), first + kItemsPerMenu);
+    auto group = std::make_shared<FavouriteGroup>();
+    group->entries.assign(plan.begin() + first, plan.begin() + last);
+    auto item = std::make_unique<Gtk::MenuItem>(
+        bokstaveligEtikett("Favoritter " + std::to_string(first + 1) + "–" + std::to_string(last)));
+    item->set_submenu(group->menu);
+    group->menu.get_style_context()->add_class("vindel-meny");
+    // Built the first time the pointer or the keyboard reaches the group.
+    item->signal_select().connect([this, group] {
+      if (!group->items.empty()) return;
+      for (const auto& punkt : group->entries) {
+        auto entry = favouriteItem(punkt);
+        group->menu.append(*entry);
+        group->items.push_back(std::move(entry));
+      }
+    });
     item->show();
     mnuFavoritter_->append(*item);
     userFavouriteItems_.push_back(std::move(item));
+    favouriteGroups_.push_back(std::move(group));
   }
 }
 

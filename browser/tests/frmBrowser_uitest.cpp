@@ -383,3 +383,31 @@ TEST_F(BrowserWindowTest, RemovalSwitchAsksOnlyWhenThereIsAFile) {
 
 }  // namespace
 }  // namespace vindel
+
+namespace vindel {
+namespace {
+
+TEST_F(BrowserWindowTest, LongFavouriteListsAreSplitIntoSubMenus) {
+  std::string file;
+  for (int i = 1; i <= 1200; ++i)
+    file += "\"http://s" + std::to_string(i) + ".no/\",\"Side " + std::to_string(i) + "\"\r\n";
+  testing::writeFile(folder.file("Favoritter.bmk"), file);
+  auto& w = open();
+  EXPECT_EQ(menuLabels(w.mineFavoritter()),
+            (std::vector<std::string>{"Lag/endre egne favoritter", "-", "Favoritter 1–500",
+                                      "Favoritter 501–1000", "Favoritter 1001–1200"}));
+  auto* group = dynamic_cast<Gtk::MenuItem*>(w.mineFavoritter().get_children()[3]);
+  ASSERT_TRUE(group && group->get_submenu());
+  group->select();
+  auto labels = menuLabels(*group->get_submenu());
+  ASSERT_EQ(labels.size(), 500u);
+  EXPECT_EQ(labels.front(), "Side 501");
+  EXPECT_EQ(labels.back(), "Side 1000");
+  fake->calls.clear();
+  dynamic_cast<Gtk::MenuItem*>(group->get_submenu()->get_children()[1])->activate();
+  EXPECT_EQ(w.addressText(), "http://s502.no/");
+  EXPECT_TRUE(fake->contains("Navigate http://s502.no/"));
+}
+
+}  // namespace
+}  // namespace vindel
