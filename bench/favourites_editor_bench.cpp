@@ -11,6 +11,7 @@
 
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
+#include "dialogs/frmMelding.h"
 #include "favourites/core/FavouritesFile.h"
 #include "favourites/frmFavoritter.h"
 #include "platform/core/ProgramFolder.h"
@@ -94,6 +95,51 @@ void BM_EditorOpen(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_EditorOpen)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// One addition to a full list: sorted in, the selection kept, the file
+// written.
+void BM_EditorAddOne(benchmark::State& state) {
+  ensureGtk();
+  ProgramFolderWith folder(0);
+  auto list = ProgramFolderWith::entries(state.range(0) - 1);
+  frmFavoritter editor;
+  editor.show();
+  editor.fyllListe(list);
+  drain();
+  for (auto _ : state) {
+    editor.leggTil({"http://www.ny-side.no/", "Ny side"}, editor);
+    drain();
+    state.PauseTiming();
+    editor.fyllListe(list);
+    drain();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EditorAddOne)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// Every row selected and removed ("Fjern..." answered "&Ja"), the file
+// written: the largest change the editor makes in one go.
+void BM_EditorRemoveAll(benchmark::State& state) {
+  ensureGtk();
+  ProgramFolderWith folder(0);
+  setMeldingResponderForTesting([](const MeldingShown&) -> std::int16_t { return 1; });
+  const auto list = ProgramFolderWith::entries(state.range(0));
+  frmFavoritter editor;
+  editor.show();
+  drain();
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor.fyllListe(list);
+    editor.lvw1().get_selection()->select_all();
+    drain();
+    state.ResumeTiming();
+    editor.wvbFjern().signal_click().emit();
+    drain();
+  }
+  setMeldingResponderForTesting(nullptr);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EditorRemoveAll)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 // FyllFavorittMeny: the file read and the menu's user items made again, as
 // when the editor closes.
