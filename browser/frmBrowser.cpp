@@ -74,6 +74,7 @@ frmBrowser::frmBrowser(std::unique_ptr<WebViewPort> view, Settings settings)
 }
 
 frmBrowser::~frmBrowser() {
+  gone_.emit();
   timTimer_.disconnect();
   tmrFavoritter_.disconnect();
   flash_.disconnect();
@@ -348,6 +349,7 @@ void frmBrowser::closeWindow() {
   if (!minimised_) saveWindowState();
   SisteSkriv();
   hide();
+  gone_.emit();
   // The last window ends the process; otherwise this window goes once the
   // handlers that led here have returned.
   VinduLukket();

@@ -55,6 +55,8 @@ class frmBrowser : public Gtk::Window {
   }
 
   WebViewPort& brwWebBrowser() { return *view_; }
+  // Emitted when the window goes (closed or destroyed); owned windows follow.
+  sigc::signal<void()>& signal_gone() { return gone_; }
   // The settings store this window reads and writes.
   const Settings& settings() const { return settings_; }
   Gtk::ComboBoxText& cboAddress() { return cboAddress_; }
@@ -184,10 +186,11 @@ class frmBrowser : public Gtk::Window {
   Gtk::Menu* mnuFavoritter_ = nullptr;  // "Mine favoritter"
   Gtk::MenuItem* mnuFavoritterEdit_ = nullptr;
   std::vector<std::unique_ptr<Gtk::Widget>> userFavouriteItems_;
+  // A sub-menu of a long favourites list; its menu and items belong to GTK.
   struct FavouriteGroup {
     std::vector<BrukerMenypunkt> entries;
-    Gtk::Menu menu;
-    std::vector<std::unique_ptr<Gtk::MenuItem>> items;
+    Gtk::Menu* menu = nullptr;
+    bool built = false;
   };
   std::vector<std::shared_ptr<FavouriteGroup>> favouriteGroups_;
 
@@ -199,6 +202,7 @@ class frmBrowser : public Gtk::Window {
   Gtk::Label lblStatus_;
   Gtk::Label lblStatusPop_;
 
+  sigc::signal<void()> gone_;
   RecentList recent_;
   std::map<std::string, std::function<void()>> commands_;
   std::unique_ptr<frmSokPaSiden> find_;

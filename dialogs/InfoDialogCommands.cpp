@@ -70,6 +70,9 @@ void openTips(frmBrowser& owner) {
   auto& tips = tipsWindow().keep(new frmTips(&first->brwWebBrowser()));
   tips.Form_Load();
   tips.showModeless(owner);
+  // An owned window goes with its owner (and its view with the first window's).
+  owner.signal_gone().connect(sigc::mem_fun(tips, &Gtk::Widget::hide));
+  if (first != &owner) first->signal_gone().connect(sigc::mem_fun(tips, &Gtk::Widget::hide));
 }
 
 void openAbout() {

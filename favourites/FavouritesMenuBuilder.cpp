@@ -87,16 +87,15 @@ void frmBrowser::FyllFavorittMeny() {
     group->entries.assign(plan.begin() + first, plan.begin() + last);
     auto item = std::make_unique<Gtk::MenuItem>(
         bokstaveligEtikett("Favoritter " + std::to_string(first + 1) + "–" + std::to_string(last)));
-    item->set_submenu(group->menu);
-    group->menu.get_style_context()->add_class("vindel-meny");
+    group->menu = Gtk::manage(new Gtk::Menu());
+    group->menu->get_style_context()->add_class("vindel-meny");
+    item->set_submenu(*group->menu);
     // Built the first time the pointer or the keyboard reaches the group.
     item->signal_select().connect([this, group] {
-      if (!group->items.empty()) return;
-      for (const auto& punkt : group->entries) {
-        auto entry = favouriteItem(punkt);
-        group->menu.append(*entry);
-        group->items.push_back(std::move(entry));
-      }
+      if (group->built) return;
+      group->built = true;
+      for (const auto& punkt : group->entries)
+        group->menu->append(*Gtk::manage(favouriteItem(punkt).release()));
     });
     item->show();
     mnuFavoritter_->append(*item);
