@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "controls/FormLayout.h"
+#include "controls/MouseEvents.h"
 #include "controls/core/ButtonStyles.h"
 #include "controls/core/Picture.h"
 
@@ -31,29 +32,6 @@ char32_t firstCodePoint(const std::string& s) {
 }
 
 }  // namespace
-
-int ButtonOfGdk(guint button) {
-  switch (button) {
-    case 1:
-      return 1;
-    case 2:
-      return 4;
-    case 3:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
-int ButtonsHeld(guint state) {
-  return ((state & GDK_BUTTON1_MASK) ? 1 : 0) | ((state & GDK_BUTTON3_MASK) ? 2 : 0) |
-         ((state & GDK_BUTTON2_MASK) ? 4 : 0);
-}
-
-int ShiftOfGdk(guint state) {
-  return ((state & GDK_SHIFT_MASK) ? 1 : 0) | ((state & GDK_CONTROL_MASK) ? 2 : 0) |
-         ((state & GDK_MOD1_MASK) ? 4 : 0);
-}
 
 int KeyCodeOfGdk(guint keyval) {
   switch (keyval) {

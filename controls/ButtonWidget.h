@@ -197,11 +197,6 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   sigc::signal<void, const ButtonEvent&> anyEvent_;
 };
 
-// Button and shift values as the controls' events give them: 1 left,
-// 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt.
-int ButtonOfGdk(guint button);
-int ButtonsHeld(guint state);
-int ShiftOfGdk(guint state);
 // The key code of a key: letters as capitals, digits, Enter 13, Space 32 ...
 int KeyCodeOfGdk(guint keyval);
 

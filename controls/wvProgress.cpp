@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "controls/MouseEvents.h"
+
 namespace vindel::controls {
-namespace {
-
-int buttonMask(guint button) { return button == 1 ? 1 : button == 3 ? 2 : button == 2 ? 4 : 0; }
-int heldButtons(guint state) {
-  return ((state & GDK_BUTTON1_MASK) ? 1 : 0) | ((state & GDK_BUTTON3_MASK) ? 2 : 0) |
-         ((state & GDK_BUTTON2_MASK) ? 4 : 0);
-}
-int shiftMask(guint state) {
-  return ((state & GDK_SHIFT_MASK) ? 1 : 0) | ((state & GDK_CONTROL_MASK) ? 2 : 0) |
-         ((state & GDK_MOD1_MASK) ? 4 : 0);
-}
-
-}  // namespace
 
 wvProgress::wvProgress(const std::string& name) : name_(name) { setControlSize(100, 14); }
 
@@ -114,21 +103,19 @@ bool wvProgress::on_button_press_event(GdkEventButton* event) {
   }
   if (event->type != GDK_BUTTON_PRESS) return true;
   pressed_ = true;
-  mouseDown_.emit(buttonMask(event->button), shiftMask(event->state), event->x, event->y);
+  mouseDown_.emit(ButtonOfGdk(event->button), ShiftOfGdk(event->state), event->x, event->y);
   return true;
 }
 
 bool wvProgress::on_button_release_event(GdkEventButton* event) {
-  mouseUp_.emit(buttonMask(event->button), shiftMask(event->state), event->x, event->y);
-  bool inside = event->x >= 0 && event->y >= 0 && event->x < get_allocated_width() &&
-                event->y < get_allocated_height();
-  if (pressed_ && inside) click_.emit();
+  mouseUp_.emit(ButtonOfGdk(event->button), ShiftOfGdk(event->state), event->x, event->y);
+  if (pressed_ && ReleasedInside(*this, *event)) click_.emit();
   pressed_ = false;
   return true;
 }
 
 bool wvProgress::on_motion_notify_event(GdkEventMotion* event) {
-  mouseMove_.emit(heldButtons(event->state), shiftMask(event->state), event->x, event->y);
+  mouseMove_.emit(ButtonsHeld(event->state), ShiftOfGdk(event->state), event->x, event->y);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "controls/wvShadeBox.h"
 
 #include "controls/FormLayout.h"
+#include "controls/MouseEvents.h"
 
 #include <gdkmm/window.h>
 #include <gtkmm/window.h>
@@ -10,30 +11,6 @@
 
 namespace vindel::controls {
 namespace {
-
-// GDK's buttons as the events report them: 1 left, 2 right, 4 middle.
-int buttonMask(guint button) {
-  switch (button) {
-    case 1:
-      return 1;
-    case 2:
-      return 4;
-    case 3:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
-int heldButtons(guint state) {
-  return ((state & GDK_BUTTON1_MASK) ? 1 : 0) | ((state & GDK_BUTTON3_MASK) ? 2 : 0) |
-         ((state & GDK_BUTTON2_MASK) ? 4 : 0);
-}
-
-int shiftMask(guint state) {
-  return ((state & GDK_SHIFT_MASK) ? 1 : 0) | ((state & GDK_CONTROL_MASK) ? 2 : 0) |
-         ((state & GDK_MOD1_MASK) ? 4 : 0);
-}
 
 constexpr int kGripArea = 13;
 constexpr const char* kGripPointer = "nwse-resize";
@@ -239,7 +216,7 @@ void wvShadeBox::paint() {
 bool wvShadeBox::gripActive() { return look_.statusBar && WindowIsNormal(*this); }
 
 bool wvShadeBox::on_button_press_event(GdkEventButton* event) {
-  const int button = buttonMask(event->button), shift = shiftMask(event->state);
+  const int button = ButtonOfGdk(event->button), shift = ShiftOfGdk(event->state);
   if (event->type == GDK_2BUTTON_PRESS) {
     dblClick_.emit();
     return true;
@@ -263,7 +240,7 @@ bool wvShadeBox::on_button_press_event(GdkEventButton* event) {
 }
 
 bool wvShadeBox::on_motion_notify_event(GdkEventMotion* event) {
-  mouseMove_.emit(heldButtons(event->state), shiftMask(event->state), event->x, event->y);
+  mouseMove_.emit(ButtonsHeld(event->state), ShiftOfGdk(event->state), event->x, event->y);
   if (dragging_) {
     setPointerShape(kGripPointer);
     auto* top = dynamic_cast<Gtk::Window*>(get_toplevel());
@@ -288,11 +265,9 @@ bool wvShadeBox::on_motion_notify_event(GdkEventMotion* event) {
 }
 
 bool wvShadeBox::on_button_release_event(GdkEventButton* event) {
-  mouseUp_.emit(buttonMask(event->button), shiftMask(event->state), event->x, event->y);
+  mouseUp_.emit(ButtonOfGdk(event->button), ShiftOfGdk(event->state), event->x, event->y);
   dragging_ = false;
-  bool inside = event->x >= 0 && event->y >= 0 && event->x < get_allocated_width() &&
-                event->y < get_allocated_height();
-  if (pressed_ && inside) click_.emit();
+  if (pressed_ && ReleasedInside(*this, *event)) click_.emit();
   pressed_ = false;
   return true;
 }
