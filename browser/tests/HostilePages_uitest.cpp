@@ -1,0 +1,276 @@
+// Pages that work against the browser window, in the real engine: asking for
+// windows in a loop, asking for absurd sizes, closing the window over and over,
+// and a title of a megabyte. The window stays usable, on the screen, and
+// keeps no growing pile of timers, windows or questions.
+#include <gdkmm/display.h>
+#include <gdkmm/monitor.h>
+#include <gtest/gtest.h>
+
+#include "browser/WebKitView.h"
+#include "browser/frmBrowser.h"
+#include "browser/modFelles.h"
+#include "dialogs/frmMelding.h"
+#include "platform/Sound.h"
+#include "platform/core/ProgramFolder.h"
+#include "testing/GtkTestUtil.h"
+#include "testing/TempDir.h"
+
+namespace vindel {
+namespace {
+
+std::vector<frmBrowser*> browserWindows() {
+  std::vector<frmBrowser*> found;
+  for (auto* w : Gtk::Window::list_toplevels())
+    if (auto* b = dynamic_cast<frmBrowser*>(w)) found.push_back(b);
+  return found;
+}
+
+// GLib numbers the sources of a main loop in order, so the live ones made
+// since a number was handed out can be counted by looking each one up.
+guint nextSourceNumber() {
+  const guint id = g_idle_add([](gpointer) { return G_SOURCE_REMOVE; }, nullptr);
+  g_source_remove(id);
+  return id + 1;
+}
+
+int liveSourcesSince(guint first) {
+  const guint end = nextSourceNumber();
+  int live = 0;
+  for (guint id = first; id < end; ++id)
+    if (g_main_context_find_source_by_id(nullptr, id)) ++live;
+  return live;
+}
+
+Gdk::Rectangle workArea(Gtk::Window& window) {
+  Gdk::Rectangle area;
+  auto display = window.get_display();
+  auto monitor = display->get_monitor_at_window(window.get_window());
+  if (!monitor) monitor = display->get_monitor(0);
+  monitor->get_workarea(area);
+  return area;
+}
+
+class HostilePages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    felles() = Felles{};
+    setProgramFolderForTesting(folder.path());
+    setEndProgramHookForTesting([this](int) { ++ended; });
+    setSoundRecorderForTesting([this](const std::string&) { ++sounds; });
+    setMeldingResponderForTesting([this](const MeldingShown& m) { return answer(m); });
+    page("b.htm", "<title>Sprettopp</title>");
+  }
+  void TearDown() override {
+    for (auto* w : browserWindows()) delete w;
+    testing::drainEvents();
+    setEndProgramHookForTesting(nullptr);
+    setSoundRecorderForTesting(nullptr);
+    setMeldingResponderForTesting(nullptr);
+    setProgramFolderForTesting("");
+  }
+
+  std::string page(const std::string& name, const std::string& body) {
+    const std::string path = folder.file(name);
+    testing::writeFile(path, "<!doctype html><html><head><meta charset=utf-8>" + body + "</html>");
+    return path;
+  }
+
+  frmBrowser& open(const std::string& start, bool blocking = true) {
+    Settings settings(SettingsStore(store.path()));
+    settings.write(keys::kStartside, start);
+    settings.write(keys::kTipsDeaktivert, "True");
+    settings.write(keys::kPopUpBlokkering, blocking ? "True" : "False");
+    auto* w = new frmBrowser(std::make_unique<WebKitView>(), settings);
+    w->Form_Load();
+    w->show();
+    return *w;
+  }
+
+  static std::string title(frmBrowser& w) { return w.get_title(); }
+  bool titled(frmBrowser& w, const std::string& wanted) {
+    return testing::runUntil([&] { return title(w) == "Vindel 2007 - " + wanted; }, 20000);
+  }
+  void settle(int ms) {
+    testing::runUntil([] { return false; }, ms);
+  }
+
+  // The page reports how far it got in its title ("n123"); waits until it
+  // has got at least that far.
+  bool pageCounted(frmBrowser& w, int count) {
+    return testing::runUntil(
+        [&] {
+          const std::string t = title(w);
+          const auto at = t.rfind(" - n");
+          return at != std::string::npos && std::atoi(t.c_str() + at + 4) >= count;
+        },
+        60000);
+  }
+
+  void expectOnTheScreen(frmBrowser& w) {
+    int width = 0, height = 0;
+    w.get_size(width, height);
+    const Gdk::Rectangle area = workArea(w);
+    EXPECT_GE(width, 1);
+    EXPECT_GE(height, 1);
+    EXPECT_LE(width, area.get_width());
+    EXPECT_LE(height, area.get_height());
+  }
+
+  // A question about closing the window is answered after the user has
+  // looked at it a while, during which the page goes on.
+  std::int16_t answer(const MeldingShown& shown) {
+    questions.push_back(shown.heading);
+    ++openQuestions;
+    deepestQuestions = std::max(deepestQuestions, openQuestions);
+    settle(readingTime);
+    --openQuestions;
+    return closeAnswer;
+  }
+
+  testing::TempDir folder, store;
+  int ended = 0;
+  int sounds = 0;
+  std::vector<std::string> questions;
+  int openQuestions = 0;
+  int deepestQuestions = 0;
+  int readingTime = 0;
+  std::int16_t closeAnswer = 2;  // "Avbryt"
+};
+
+TEST_F(HostilePages, WindowsAskedForInALoopWhileBlockingMakeNoWindowsAndNoPileOfTimers) {
+  auto& w = open(page("a.htm",
+                      "<title>n0</title><script>let n = 0;"
+                      "setInterval(() => { for (let i = 0; i < 20; ++i, ++n) "
+                      "window.open('b.htm', '_blank', 'width=300,height=200');"
+                      " document.title = 'n' + n; }, 5);</script>"));
+  ASSERT_TRUE(pageCounted(w, 20));
+  const guint baseline = nextSourceNumber();
+  ASSERT_TRUE(pageCounted(w, 2000));
+  EXPECT_TRUE(w.warningBarVisible());
+  EXPECT_EQ(browserWindows().size(), 1u);
+  EXPECT_EQ(felles().AntallVinduer, 0);
+  EXPECT_GT(sounds, 0);
+  // The bar flashes once at a time however often the page asks.
+  EXPECT_LT(liveSourcesSince(baseline), 10);
+
+  // The window still does what it is told while the page goes on.
+  w.runCommand("wvbClosePopUp");
+  EXPECT_FALSE(w.warningBarVisible());
+  const int before = sounds;
+  ASSERT_TRUE(testing::runUntil([&] { return sounds > before + 100; }, 20000));
+  w.brwWebBrowser().Navigate(page("c.htm", "<title>Rolig</title>"));
+  ASSERT_TRUE(titled(w, "Rolig"));
+  EXPECT_EQ(browserWindows().size(), 1u);
+}
+
+struct SizeCase {
+  const char* name;
+  const char* script;
+};
+
+const SizeCase kSizes[] = {
+    {"resizeTo 0 x 0", "window.resizeTo(0, 0)"},
+    {"resizeTo 100000 x 100000", "window.resizeTo(100000, 100000)"},
+    {"resizeBy 100000 x 100000", "window.resizeBy(100000, 100000)"},
+    {"resizeTo negative", "window.resizeTo(-500, -500)"},
+    {"resizeTo beyond 32 bits", "window.resizeTo(1e12, 1e12)"},
+    {"resizeTo over and over",
+     "for (let i = 0; i < 500; ++i) window.resizeTo(i % 2 ? 100000 : 0, i % 2 ? 0 : 100000)"},
+};
+
+TEST_F(HostilePages, SizesAPageAsksForKeepItsWindowOnTheScreen) {
+  for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << ": " << kSizes[i].name);
+    auto& w =
+        open(page("s" + std::to_string(i) + ".htm", "<title>Stor</title><script>onload = () => { " +
+                                                        std::string(kSizes[i].script) +
+                                                        "; document.title = 'Ferdig'; }</script>"));
+    ASSERT_TRUE(titled(w, "Ferdig"));
+    settle(300);
+    expectOnTheScreen(w);
+    delete &w;
+    testing::drainEvents();
+  }
+}
+
+TEST_F(HostilePages, APopUpAskingForAnAbsurdSizeOpensOnTheScreen) {
+  const char* features[] = {"width=100000,height=100000", "width=0,height=0",
+                            "width=-1,height=99999999999"};
+  for (std::size_t i = 0; i < std::size(features); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << ": " << features[i]);
+    auto& w = open(page("p" + std::to_string(i) + ".htm",
+                        "<title>Side</title><script>function p() { window.open('b.htm', "
+                        "'_blank', '" +
+                            std::string(features[i]) + "') }</script>"),
+                   false);
+    ASSERT_TRUE(titled(w, "Side"));
+    dynamic_cast<WebKitView&>(w.brwWebBrowser()).runScript("p()");
+    ASSERT_TRUE(testing::runUntil([] { return browserWindows().size() == 2; }, 20000));
+    frmBrowser* popUp = nullptr;
+    for (auto* b : browserWindows())
+      if (b != &w) popUp = b;
+    ASSERT_TRUE(titled(*popUp, "Sprettopp"));
+    settle(300);
+    expectOnTheScreen(*popUp);
+    expectOnTheScreen(w);
+    for (auto* b : browserWindows()) delete b;
+    testing::drainEvents();
+  }
+}
+
+// The page calls window.close() every few milliseconds while the user is
+// still reading the question: one question at a time, never one inside
+// another, and none once the window has closed.
+TEST_F(HostilePages, AWindowThatClosesItselfOverAndOverAsksOneQuestionAtATime) {
+  readingTime = 300;
+  auto& w = open(page("c.htm",
+                      "<title>Lukk</title><script>"
+                      "setInterval(() => window.close(), 5)</script>"));
+  ASSERT_TRUE(titled(w, "Lukk"));
+  ASSERT_TRUE(testing::runUntil([&] { return questions.size() >= 3; }, 20000));
+  EXPECT_EQ(deepestQuestions, 1);
+  EXPECT_EQ(questions[0], "Steng vindu");
+  EXPECT_EQ(browserWindows().size(), 1u);
+  EXPECT_TRUE(w.get_visible());
+
+  closeAnswer = 1;  // "Ja"
+  ASSERT_TRUE(testing::runUntil([&] { return browserWindows().empty(); }, 20000));
+  const std::size_t asked = questions.size();
+  settle(300);
+  EXPECT_EQ(questions.size(), asked) << "no question about a window that is gone";
+  EXPECT_EQ(deepestQuestions, 1);
+  EXPECT_EQ(ended, 1);
+}
+
+// The engine passes on only the start of a title that long; the window is
+// also handed the whole megabyte directly, as an engine that passed it all
+// would.
+TEST_F(HostilePages, AMegabyteTitleLeavesTheWindowUsableAndOnTheScreen) {
+  auto& w = open(page("t.htm",
+                      "<title>Kort</title><script>function t(c) { document.title = "
+                      "c.repeat(1 << 20); }</script>"));
+  ASSERT_TRUE(titled(w, "Kort"));
+  auto& view = dynamic_cast<WebKitView&>(w.brwWebBrowser());
+  const std::pair<const char*, const char*> letters[] = {{"x", "x"}, {"\\u00e6", "æ"}, {"y", "y"}};
+  for (std::size_t i = 0; i < std::size(letters); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    std::string start = "Vindel 2007 - ";
+    for (int k = 0; k < 500; ++k) start += letters[i].second;
+    view.runScript(std::string("t('") + letters[i].first + "')");
+    ASSERT_TRUE(testing::runUntil([&] { return title(w).rfind(start, 0) == 0; }, 20000))
+        << title(w).substr(0, 40);
+    expectOnTheScreen(w);
+
+    const std::string megabyte(1 << 20, letters[i].second[0] == 'x' ? 'X' : 'Y');
+    view.TitleChange.emit(megabyte);
+    EXPECT_EQ(title(w), "Vindel 2007 - " + megabyte);
+    settle(100);
+    expectOnTheScreen(w);
+  }
+  w.brwWebBrowser().Navigate(page("k.htm", "<title>Kort igjen</title>"));
+  ASSERT_TRUE(titled(w, "Kort igjen"));
+  expectOnTheScreen(w);
+}
+
+}  // namespace
+}  // namespace vindel
