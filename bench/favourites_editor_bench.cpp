@@ -16,6 +16,7 @@
 #include "favourites/frmFavoritter.h"
 #include "platform/core/ProgramFolder.h"
 #include "testing/FakeWebView.h"
+#include "testing/GtkTestUtil.h"
 
 namespace vindel {
 namespace {
@@ -159,6 +160,82 @@ void BM_FavouritesMenuRebuild(benchmark::State& state) {
   drain();
 }
 BENCHMARK(BM_FavouritesMenuRebuild)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// The items of "Mine favoritter" that open a group of a long list.
+std::vector<Gtk::MenuItem*> groupItems(Gtk::Menu& menu) {
+  std::vector<Gtk::MenuItem*> groups;
+  for (auto* child : menu.get_children())
+    if (auto* item = dynamic_cast<Gtk::MenuItem*>(child); item && item->get_submenu())
+      groups.push_back(item);
+  return groups;
+}
+
+// A long list's first group reached by the pointer: its 500 items made.
+void BM_FavouritesSubMenuFirstShow(benchmark::State& state) {
+  ensureGtk();
+  ProgramFolderWith folder(state.range(0));
+  felles() = Felles{};
+  auto* browser = new frmBrowser(std::make_unique<testing::FakeWebView>());
+  for (auto _ : state) {
+    state.PauseTiming();
+    browser->FyllFavorittMeny();
+    drain();
+    auto groups = groupItems(browser->mineFavoritter());
+    if (groups.empty()) {
+      state.SkipWithError("the list has no groups");
+      break;
+    }
+    state.ResumeTiming();
+    groups.front()->select();
+    drain();
+    state.PauseTiming();
+    groups.front()->deselect();
+    state.ResumeTiming();
+  }
+  delete browser;
+  drain();
+}
+BENCHMARK(BM_FavouritesSubMenuFirstShow)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+// "Mine favoritter" popped up where the toolbar's favourites button opens it,
+// as after a click, and drawn; then closed.
+void BM_FavouritesMenuOpen(benchmark::State& state) {
+  ensureGtk();
+  ProgramFolderWith folder(state.range(0));
+  felles() = Felles{};
+  auto* browser = new frmBrowser(std::make_unique<testing::FakeWebView>());
+  browser->FyllFavorittMeny();
+  browser->show();
+  testing::runUntil([&] { return browser->get_mapped(); });
+  drain();
+  Gtk::Menu& menu = browser->mineFavoritter();
+  GdkWindow* window = browser->get_window()->gobj();
+  GdkEvent* click = gdk_event_new(GDK_BUTTON_PRESS);
+  click->button.window = GDK_WINDOW(g_object_ref(window));
+  click->button.button = 1;
+  click->button.time = GDK_CURRENT_TIME;
+  gdk_event_set_device(
+      click, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window))));
+  for (auto _ : state) {
+    gtk_menu_popup_at_rect(menu.gobj(), window, Gdk::Rectangle(246, 60, 1, 1).gobj(),
+                           GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, click);
+    const bool shown = testing::runUntil([&] { return menu.get_mapped(); });
+    if (auto menuWindow = menu.get_toplevel()->get_window()) menuWindow->process_updates(true);
+    drain();
+    if (!shown) {
+      state.SkipWithError("the menu did not open");
+      break;
+    }
+    state.PauseTiming();
+    menu.popdown();
+    drain();
+    state.ResumeTiming();
+  }
+  gdk_event_free(click);
+  delete browser;
+  drain();
+}
+BENCHMARK(BM_FavouritesMenuOpen)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vindel

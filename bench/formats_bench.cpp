@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -103,6 +104,25 @@ void BM_SisteLeggTil(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SisteLeggTil)->Arg(25)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The file as windows leave it: quoted addresses, CR LF, more than 25 when
+// several windows were closed.
+void BM_SisteLes(benchmark::State& state) {
+  ScratchFolder folder;
+  const std::string path = folder.file("recent.adl");
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (int64_t i = 0; i < state.range(0); ++i)
+      out << "\"http://www.adresse" << i << ".no/side\"\r\n";
+  }
+  for (auto _ : state) {
+    RecentList list;
+    if (!SisteLes(path, list).ok()) state.SkipWithError("read");
+    benchmark::DoNotOptimize(list.size());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SisteLes)->Arg(25)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsRead(benchmark::State& state) {
   ScratchFolder folder;
