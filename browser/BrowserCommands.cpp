@@ -3,6 +3,7 @@
 #include <glibmm/main.h>
 #include <gtkmm/entry.h>
 #include <gtkmm/filechooserdialog.h>
+#include <gtkmm/liststore.h>
 
 #include "browser/BrowserChrome.h"
 #include "browser/core/FileFilters.h"
@@ -240,8 +241,16 @@ void reportRecentFailure(const RecentResult& result) {
 
 void frmBrowser::fillAddressList() {
   settingAddress_ = true;
-  cboAddress_.remove_all();
-  for (const auto& item : recent_.items()) cboAddress_.append(item);
+  // Filled while the box shows an empty stand-in: its drop-down menu looks
+  // through all its items for every row added to the list it shows, which
+  // made a long list take seconds.
+  auto store = Glib::RefPtr<Gtk::ListStore>::cast_dynamic(cboAddress_.get_model());
+  GtkListStore* standIn = gtk_list_store_new(2, G_TYPE_STRING, G_TYPE_STRING);
+  gtk_combo_box_set_model(GTK_COMBO_BOX(cboAddress_.gobj()), GTK_TREE_MODEL(standIn));
+  g_object_unref(standIn);
+  store->clear();
+  for (const auto& item : recent_.items()) store->append()->set_value(0, Glib::ustring(item));
+  cboAddress_.set_model(store);
   settingAddress_ = false;
 }
 

@@ -256,6 +256,32 @@ TEST_F(BrowserWindowTest, RecentAddressesSurviveARestart) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(BrowserWindowTest, AddressBoxListsTheAddressesReadAtStartAndFollowsTheList) {
+  testing::writeFile(recentFilePath(),
+                     "\"http://a.no/\"\r\n\"http://b.no/\"\r\n\"http://c.no/\"\r\n");
+  auto& w = open();
+  auto rows = [&w] {
+    std::vector<std::string> texts;
+    for (const auto& row : w.cboAddress().get_model()->children()) {
+      Glib::ustring text;
+      row.get_value(0, text);
+      texts.push_back(text);
+    }
+    return texts;
+  };
+  EXPECT_EQ(rows(), (std::vector<std::string>{"http://a.no/", "http://b.no/", "http://c.no/"}));
+  EXPECT_EQ(w.addressText(), "file:///start");
+  // A row chosen from the drop-down list is the address navigated to.
+  fake->calls.clear();
+  w.cboAddress().set_active(2);
+  EXPECT_TRUE(fake->contains("Navigate http://c.no/"));
+  w.SisteLeggTil("http://b.no/");
+  EXPECT_EQ(rows(), (std::vector<std::string>{"http://b.no/", "http://a.no/", "http://c.no/"}));
+  w.SisteSlett();
+  EXPECT_TRUE(rows().empty());
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(BrowserWindowTest, PageAskingToCloseIsAskedFirst) {
   auto& w = open();
   meldingAnswer = 2;  // "&Avbryt"
