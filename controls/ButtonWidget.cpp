@@ -406,6 +406,13 @@ void ButtonWidget::on_hierarchy_changed(Gtk::Widget* previous) {
   connectDefault();
 }
 
+void ButtonWidget::on_realize() {
+  SkinWidget::on_realize();
+  // Only now can the control tell where it lies on its container: a look drawn
+  // before showed the wrong part of it.
+  redrawOverContainer();
+}
+
 bool ButtonWidget::on_mnemonic_activate(bool) {
   core_.accessKey(0);
   return true;

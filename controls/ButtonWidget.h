@@ -165,6 +165,7 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   bool on_focus_out_event(GdkEventFocus* event) override;
   bool on_mnemonic_activate(bool groupCycling) override;
   void on_hierarchy_changed(Gtk::Widget* previous) override;
+  void on_realize() override;
   void onPaintSizeChanged(int width, int height) override;
   void onPlaceChanged() override;
   void redrawOverContainer();

@@ -81,7 +81,6 @@ void PageSettingDialog::placeHeading() {
   wvtikon_.setStyle(16);
   wvtikon_.setCaption("");
   wvShadeBox2_.place(wvtikon_, kIcon.x, kIcon.y, kIcon.width, kIcon.height);
-  redrawButtonsOnRepaint(wvShadeBox2_);
 }
 
 void PageSettingDialog::placeFields() {
@@ -132,7 +131,6 @@ void PageSettingDialog::placeButtons() {
     b.button.signal_click().connect(sigc::mem_fun(*this, b.handler));
     wvShadeBox1_.place(b.button, b.left, 4, b.width, 29);
   }
-  redrawButtonsOnRepaint(wvShadeBox1_);
 }
 
 void PageSettingDialog::Form_Load() {

@@ -49,7 +49,6 @@ SkinDialog::SkinDialog(const std::string& caption, formkit::ClientSize client)
   set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
   form_.set_size_request(client.width, client.height);
   add(form_);
-  formkit::redrawButtonsOnRepaint(form_);
 }
 
 SkinDialog::~SkinDialog() {
@@ -131,20 +130,6 @@ void useFormFont(controls::ButtonWidget& button) {
   font.name = kFormFace;
   font.size = kFormPoints;
   button.setFont(font);
-}
-
-void redrawButtonsOnRepaint(controls::SkinContainer& container) {
-  auto* widget = dynamic_cast<Gtk::Container*>(&container.containerWidget());
-  if (!widget) return;
-  // Once the container's children have their places for the new picture.
-  container.signal_picture_changed().connect([widget] {
-    Glib::signal_idle().connect_once(sigc::track_obj(
-        [widget] {
-          for (Gtk::Widget* child : widget->get_children())
-            if (auto* button = dynamic_cast<controls::ButtonWidget*>(child)) button->Refresh();
-        },
-        *widget));
-  });
 }
 
 Gdk::RGBA rgbaOf(skin::Colour colour) {

@@ -59,10 +59,6 @@ inline constexpr const char* kFormFace = "Liberation Sans";
 inline constexpr double kFormPoints = 8.25;
 void useFormFont(controls::ButtonWidget& button);
 
-// Buttons copy what lies under them when they draw. A container painted
-// after its buttons (the gradients paint from a timer) has them drawn again.
-void redrawButtonsOnRepaint(controls::SkinContainer& container);
-
 // A label whose text is cut at the edges of its place instead of running
 // over whatever lies below it.
 class ClippedLabel : public Gtk::Label {

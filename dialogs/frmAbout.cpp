@@ -84,14 +84,6 @@ void placeAll(Gtk::Widget& container, std::initializer_list<Place> places) {
   }
 }
 
-// Buttons that show what lies under them redraw whenever their panel does.
-void followPanel(controls::wvShadeBox& panel,
-                 std::initializer_list<controls::ButtonWidget*> buttons) {
-  for (auto* button : buttons)
-    panel.signal_picture_changed().connect(
-        sigc::mem_fun(*button, &controls::ButtonWidget::Refresh));
-}
-
 // This window may be modal, and a modal window takes the input of every
 // window in its group: the help window it opens gets a group of its own.
 void keepHelpWindowUsable() {
@@ -119,18 +111,6 @@ frmAbout::frmAbout() : wvShadeForm1_(form_) {
   form_.show_all();
   ShdBox1_.hide();
   PicLogo_.hide();
-  // Until the window is on the screen the controls cannot tell where they
-  // lie on their panels; once it is, they draw what lies under them.
-  signal_map().connect([this] {
-    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &frmAbout::refreshControls));
-  });
-}
-
-void frmAbout::refreshControls() {
-  for (controls::ButtonWidget* button : std::initializer_list<controls::ButtonWidget*>{
-           &ikonlogo_, &wvCheckBox2_, &wvCheckBox3_, &wvCheckBox1_, &cmdHvaErNytt_, &cmdSysInfo_,
-           &cmdOK_})
-    button->Refresh();
 }
 
 void frmAbout::setUpSkin() {
@@ -176,13 +156,6 @@ void frmAbout::setUpSkin() {
     button->setSoftStyle(true);
     button->setCaption(caption);
   }
-
-  // The controls on a panel show its gradient, so they redraw after it (and
-  // no longer once they are gone).
-  followPanel(wvShadeBox2_, {&ikonlogo_});
-  followPanel(wvShadeBox3_, {&wvCheckBox2_, &wvCheckBox3_});
-  followPanel(ShdBox1_, {&wvCheckBox1_});
-  followPanel(wvShadeBox1_, {&cmdHvaErNytt_, &cmdSysInfo_, &cmdOK_});
 
   wvCheckBox2_.signal_click().connect(sigc::mem_fun(*this, &frmAbout::on_wvCheckBox2_click));
   wvCheckBox3_.signal_click().connect(sigc::mem_fun(*this, &frmAbout::on_wvCheckBox3_click));

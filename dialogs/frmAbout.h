@@ -75,7 +75,6 @@ class frmAbout : public Gtk::Window {
   void setUpThanks();
   void setUpLogoPanel();
   void placeControls();
-  void refreshControls();
   void paintLogoPanel();
   void on_wvCheckBox2_click();
   void on_wvCheckBox3_click();

@@ -35,14 +35,6 @@ ClockReading localTime() {
   return reading;
 }
 
-// Buttons that show what lies under them redraw whenever their panel does.
-void followPanel(controls::wvShadeBox& panel,
-                 std::initializer_list<controls::ButtonWidget*> buttons) {
-  for (auto* button : buttons)
-    panel.signal_picture_changed().connect(
-        sigc::mem_fun(*button, &controls::ButtonWidget::Refresh));
-}
-
 // This window may be modal, and a modal window takes the input of every
 // window in its group: the help window it opens gets a group of its own.
 void keepHelpWindowUsable() {
@@ -74,16 +66,6 @@ frmCal::frmCal(skin::Clock* clock, TimeSource now)
   wvButton1_.signal_click().connect(sigc::mem_fun(*this, &frmCal::closeWindow));
   add(form_);
   form_.show_all();
-  // Until the window is on the screen the controls cannot tell where they
-  // lie on their panels; once it is, they draw what lies under them.
-  signal_map().connect(
-      [this] { Glib::signal_idle().connect_once(sigc::mem_fun(*this, &frmCal::refreshControls)); });
-}
-
-void frmCal::refreshControls() {
-  for (controls::ButtonWidget* button :
-       std::initializer_list<controls::ButtonWidget*>{&vindusLogo_, &cmdHlp_, &wvButton1_})
-    button->Refresh();
 }
 
 frmCal::~frmCal() { Timer1_.stop(); }
@@ -116,10 +98,6 @@ void frmCal::setUpSkin() {
     button->setSoftStyle(true);
     button->setCaption(caption);
   }
-  // The controls on a panel show its gradient, so they redraw after it (and
-  // no longer once they are gone).
-  followPanel(wvShadeBox2_, {&vindusLogo_});
-  followPanel(wvShadeBox1_, {&cmdHlp_, &wvButton1_});
 }
 
 void frmCal::setUpLabels() {

@@ -62,7 +62,6 @@ class frmCal : public Gtk::Window {
  private:
   void setUpSkin();
   void placeControls();
-  void refreshControls();
   void setUpLabels();
   void on_Timer1_tick();
   void on_cmdHlp_click();

@@ -84,7 +84,6 @@ void frmNettleserinnstillinger::placeControls() {
   styleSettingsPage(page_);
   content_.build(page_, kLayout);
   form_.place(page_, kPage.x, kPage.y, kPage.width, kPage.height);
-  redrawButtonsOnRepaint(page_);
 
   checkBox(chkJavaScript_, 1, 1, kJavaScript.caption);
   chkJavaScript_.signal_click().connect(

@@ -86,7 +86,6 @@ void frmSettings::placePages() {
     styleSettingsPage(*TabBox_[i]);
     content_[i].build(*TabBox_[i], *layouts[i]);
     form_.place(*TabBox_[i], kPage.x, kPage.y, kPage.width, kPage.height);
-    redrawButtonsOnRepaint(*TabBox_[i]);
   }
 
   softCommand(wvButton2_, "Slett siste internettadresser");

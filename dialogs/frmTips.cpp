@@ -1,7 +1,5 @@
 #include "dialogs/frmTips.h"
 
-#include <glibmm/main.h>
-
 #include "browser/WebKitView.h"
 #include "controls/SkinWidget.h"
 #include "platform/core/ProgramFolder.h"
@@ -40,16 +38,6 @@ frmTips::frmTips(WebViewPort* browserView, Settings settings)
   wvchkSjul_.signal_click().connect(sigc::mem_fun(*this, &frmTips::on_wvchkSjul_click));
   add(form_);
   form_.show_all();
-  // Until the window is on the screen the controls cannot tell where they
-  // lie on the gradient; once it is, they draw what lies under them.
-  signal_map().connect([this] {
-    Glib::signal_idle().connect_once(sigc::mem_fun(*this, &frmTips::refreshControls));
-  });
-}
-
-void frmTips::refreshControls() {
-  wvchkSjul_.Refresh();
-  wvButton1_.Refresh();
 }
 
 void frmTips::setUpSkin() {
@@ -74,12 +62,6 @@ void frmTips::setUpSkin() {
   wvButton1_.setStyle(10);
   wvButton1_.setSoftStyle(true);
   wvButton1_.setCaption("Neste tips");
-  // The transparent controls show the gradient, so they redraw after it (and
-  // no longer once they are gone).
-  for (controls::ButtonWidget* button :
-       std::initializer_list<controls::ButtonWidget*>{&wvchkSjul_, &wvButton1_})
-    form_.signal_picture_changed().connect(
-        sigc::mem_fun(*button, &controls::ButtonWidget::Refresh));
 }
 
 void frmTips::placeControls() {

@@ -44,7 +44,6 @@ class frmTips : public Gtk::Window {
  private:
   void setUpSkin();
   void placeControls();
-  void refreshControls();
   void on_wvButton1_click();
   void on_wvchkSjul_click();
 

@@ -169,9 +169,6 @@ void frmEndre::placeButtons() {
   }
   // Enter in a field saves.
   CmdOk_.setDefault(true);
-  wvShadeBox1_.signal_picture_changed().connect([buttons] {
-    for (auto& b : buttons) b.first->Refresh();
-  });
 }
 
 void frmEndre::Form_Load() {

@@ -240,12 +240,6 @@ void frmFavoritter::placeButtons() {
     wvShadeBox1_.place(*button, k.plass.x, k.plass.y, k.plass.width, k.plass.height);
   }
   setEndreFjern(false);
-  // The buttons' rounded corners show the bar: draw them again over its
-  // finished picture.
-  wvShadeBox1_.signal_picture_changed().connect([buttons] {
-    for (auto& b : buttons) b.first->Refresh();
-  });
-  wvShadeBox2_.signal_picture_changed().connect([this] { ikonlogo_.Refresh(); });
 }
 
 void frmFavoritter::buildMenu() {
