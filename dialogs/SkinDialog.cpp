@@ -2,7 +2,6 @@
 
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
-#include <gtkmm/windowgroup.h>
 
 #include <cstdio>
 
@@ -10,23 +9,12 @@
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 #include "dialogs/HtmlHelp.h"
-#include "dialogs/frmHjelp.h"
 
 namespace vindel {
 namespace {
 
 constexpr int kFrame = 3;
 constexpr int kCaption = 25;
-
-// A modal dialog grabs the input of every window in its group. The help
-// window gets a group of its own, so the help stays usable while the dialog
-// that asked for it is open.
-void keepHelpOutOfTheGrab() {
-  for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    if (auto* help = dynamic_cast<frmHjelp*>(window); help && !help->has_group())
-      Gtk::WindowGroup::create()->add_window(*help);
-  }
-}
 
 }  // namespace
 
@@ -95,7 +83,6 @@ void SkinDialog::closeDialog() {
 void SkinDialog::showHelp() {
   if (!helpPath_) return;
   HtmlHelp(this, helpPath_);
-  keepHelpOutOfTheGrab();
 }
 
 bool SkinDialog::on_delete_event(GdkEventAny*) { return true; }

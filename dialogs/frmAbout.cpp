@@ -3,14 +3,12 @@
 #include <glibmm/main.h>
 
 #include <gdkmm/pixbuf.h>
-#include <gtkmm/windowgroup.h>
 #include <unistd.h>
 
 #include "browser/core/Settings.h"
 #include "controls/core/Picture.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/core/AboutTexts.h"
-#include "dialogs/frmHjelp.h"
 #include "dialogs/frmMelding.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
@@ -82,14 +80,6 @@ void placeAll(Gtk::Widget& container, std::initializer_list<Place> places) {
     else if (auto* skin = dynamic_cast<controls::SkinWidget*>(&container))
       skin->place(*p.widget, p.x, p.y, p.width, p.height);
   }
-}
-
-// This window may be modal, and a modal window takes the input of every
-// window in its group: the help window it opens gets a group of its own.
-void keepHelpWindowUsable() {
-  for (Gtk::Window* window : Gtk::Window::list_toplevels())
-    if (auto* help = dynamic_cast<frmHjelp*>(window); help && !help->has_group())
-      Gtk::WindowGroup::create()->add_window(*help);
 }
 
 }  // namespace
@@ -298,10 +288,7 @@ void frmAbout::on_wvCheckBox3_click() {
 
 void frmAbout::on_wvCheckBox1_click() { ShdBox1_.hide(); }
 
-void frmAbout::on_cmdHvaErNytt_click() {
-  HtmlHelp(this, help::kWhatsNew);
-  keepHelpWindowUsable();
-}
+void frmAbout::on_cmdHvaErNytt_click() { HtmlHelp(this, help::kWhatsNew); }
 
 void frmAbout::on_cmdSysInfo_click() {
   if (!startSystemInfo()) VisMelding(kNoSystemInfo, "Feil!", kTitle, 0, 0);

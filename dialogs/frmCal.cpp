@@ -3,13 +3,11 @@
 #include <glibmm/datetime.h>
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
-#include <gtkmm/windowgroup.h>
 
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 #include "controls/GlibClock.h"
 #include "dialogs/HtmlHelp.h"
-#include "dialogs/frmHjelp.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {
@@ -33,14 +31,6 @@ ClockReading localTime() {
   reading.time = {now.get_hour(), now.get_minute(), now.get_second()};
   reading.millisecond = now.get_microsecond() / 1000;
   return reading;
-}
-
-// This window may be modal, and a modal window takes the input of every
-// window in its group: the help window it opens gets a group of its own.
-void keepHelpWindowUsable() {
-  for (Gtk::Window* window : Gtk::Window::list_toplevels())
-    if (auto* help = dynamic_cast<frmHjelp*>(window); help && !help->has_group())
-      Gtk::WindowGroup::create()->add_window(*help);
 }
 
 }  // namespace
@@ -166,10 +156,7 @@ void frmCal::on_Timer1_tick() {
   Timer1_.start(msUntilNextSecond(reading.millisecond), false, [this] { on_Timer1_tick(); });
 }
 
-void frmCal::on_cmdHlp_click() {
-  HtmlHelp(this, help::kCalendar);
-  keepHelpWindowUsable();
-}
+void frmCal::on_cmdHlp_click() { HtmlHelp(this, help::kCalendar); }
 
 void frmCal::closeWindow() {
   if (closed_) return;

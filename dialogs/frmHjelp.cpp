@@ -1,5 +1,7 @@
 #include "dialogs/frmHjelp.h"
 
+#include <gtkmm/windowgroup.h>
+
 #include "browser/WebKitView.h"
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
@@ -15,6 +17,9 @@ frmHjelp::frmHjelp() {
   set_title("Hjelp til Vindel Internett");
   set_default_size(640, 520);
   set_type_hint(Gdk::WINDOW_TYPE_HINT_NORMAL);
+  // A modal window takes the input of every window in its group; in a group
+  // of its own the help stays usable beside the modal window that opened it.
+  Gtk::WindowGroup::create()->add_window(*this);
   // Sharing the browser's web process makes the help come up at once.
   if (auto* browser = felles().firstWindow)
     view_ = browser->brwWebBrowser().createRelatedView();

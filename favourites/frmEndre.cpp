@@ -2,12 +2,10 @@
 
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
-#include <gtkmm/windowgroup.h>
 
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 #include "dialogs/HtmlHelp.h"
-#include "dialogs/frmHjelp.h"
 #include "favourites/core/FavouritesEditor.h"
 #include "favourites/frmFavoritter.h"
 #include "platform/MessageBox.h"
@@ -61,15 +59,6 @@ void paintSolid(Gtk::DrawingArea& area, double red, double green, double blue) {
     cr->paint();
     return true;
   });
-}
-
-// The editor and its dialog are modal, and a modal window takes the input of
-// every window in its group: the help window gets a group of its own.
-void visHjelp(Gtk::Window& owner, const char* topic) {
-  HtmlHelp(&owner, topic);
-  for (Gtk::Window* window : Gtk::Window::list_toplevels())
-    if (auto* help = dynamic_cast<frmHjelp*>(window); help && !help->has_group())
-      Gtk::WindowGroup::create()->add_window(*help);
 }
 
 }  // namespace
@@ -249,7 +238,7 @@ void frmEndre::on_wvButton2_click() {
   txtURL_.grab_focus();
 }
 
-void frmEndre::on_wvButton1_click() { visHjelp(*this, help::kAddFavourite); }
+void frmEndre::on_wvButton1_click() { HtmlHelp(this, help::kAddFavourite); }
 
 void frmEndre::lukk() { hide(); }
 

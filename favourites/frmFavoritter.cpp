@@ -2,7 +2,6 @@
 
 #include <gdk/gdkkeysyms.h>
 #include <glibmm/markup.h>
-#include <gtkmm/windowgroup.h>
 
 #include <algorithm>
 #include <array>
@@ -12,7 +11,6 @@
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 #include "dialogs/HtmlHelp.h"
-#include "dialogs/frmHjelp.h"
 #include "dialogs/frmMelding.h"
 #include "favourites/core/FavouritesMenu.h"
 #include "favourites/frmEndre.h"
@@ -104,15 +102,6 @@ Gtk::TreeModel::Path rowPath(std::size_t row) {
   Gtk::TreeModel::Path path;
   path.push_back(static_cast<int>(row));
   return path;
-}
-
-// The editor and its dialog are modal, and a modal window takes the input of
-// every window in its group: the help window gets a group of its own.
-void visHjelp(Gtk::Window& owner, const char* topic) {
-  HtmlHelp(&owner, topic);
-  for (Gtk::Window* window : Gtk::Window::list_toplevels())
-    if (auto* help = dynamic_cast<frmHjelp*>(window); help && !help->has_group())
-      Gtk::WindowGroup::create()->add_window(*help);
 }
 
 }  // namespace
@@ -371,7 +360,7 @@ bool frmFavoritter::on_lvw1_key_press(GdkEventKey* event) {
 
 // ---------------------------------------------------------------- commands
 
-void frmFavoritter::on_wvButton1_click() { visHjelp(*this, help::kFavourites); }
+void frmFavoritter::on_wvButton1_click() { HtmlHelp(this, help::kFavourites); }
 
 void frmFavoritter::on_wvbNy_click() { visEndre(true); }
 
