@@ -15,8 +15,6 @@ namespace {
 
 constexpr ClientSize kClient{394, 176};
 
-constexpr skin::Colour kColorA = 0xCD887F;
-constexpr skin::Colour kColorB = 0x6F4844;
 constexpr skin::Colour kWhite = 0xFFFFFF;
 constexpr skin::Colour kBlue = 0xFF0000;
 constexpr skin::Colour kFieldBack = 0xFEFCFC;
@@ -49,7 +47,7 @@ void reportStoreFailure() {
 PageSettingDialog::PageSettingDialog(const PageDialogTexts& texts, Settings settings)
     : SkinDialog(texts.caption, kClient), texts_(texts), settings_(std::move(settings)) {
   form_.setBackColor(kFormBack);
-  setGradient(kColorA, kColorB);
+  paintWindowFade(wvShadeForm1_, kPanelFade);
   setHelpTopic(texts.helpPath);
   placeHeading();
   placeFields();
@@ -73,8 +71,8 @@ void PageSettingDialog::placeHeading() {
 
   wvShadeBox2_.setText("");
   wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(kColorA);
-  wvShadeBox2_.setColorB(kColorB);
+  wvShadeBox2_.setColorA(kPanelFade.a);
+  wvShadeBox2_.setColorB(kPanelFade.b);
   wvShadeBox2_.setBorder(false);
   wvShadeBox2_.setShadow(true);
   form_.place(wvShadeBox2_, kShadeBox2.x, kShadeBox2.y, kShadeBox2.width, kShadeBox2.height);

@@ -25,18 +25,31 @@ ClientSize clientOfOuterTwips(int widthTwips, int heightTwips) {
           twipsToPixels(heightTwips) - 2 * kFrame - kCaption};
 }
 
+void dialogFrame(Gtk::Window& window, controls::SkinForm& form, ClientSize client) {
+  window.set_resizable(false);
+  window.set_skip_taskbar_hint(true);
+  window.set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
+  window.set_default_size(client.width, client.height);
+  form.set_size_request(client.width, client.height);
+  window.add(form);
+}
+
+void paintWindowFade(controls::wvShadeForm& shade, Gradient fade, bool doubled) {
+  shade.setFadeType(1);
+  shade.setColorA(fade.a);
+  shade.setColorB(fade.b);
+  if (doubled) shade.setFadeDouble(true);
+  shade.setFadeEnabled(true);
+}
+
 }  // namespace formkit
 
 SkinDialog::SkinDialog(const std::string& caption, formkit::ClientSize client)
     : wvShadeForm1_(form_) {
   set_title(caption);
-  set_resizable(false);
   set_deletable(false);
-  set_skip_taskbar_hint(true);
-  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
-  form_.set_size_request(client.width, client.height);
-  add(form_);
+  formkit::dialogFrame(*this, form_, client);
 }
 
 SkinDialog::~SkinDialog() {
@@ -53,13 +66,6 @@ Gtk::Window* SkinDialog::activeWindow() {
   if (modal) return modal;
   frmBrowser* first = felles().firstWindow;
   return first && first->get_visible() ? first : nullptr;
-}
-
-void SkinDialog::setGradient(skin::Colour a, skin::Colour b) {
-  wvShadeForm1_.setFadeType(1);
-  wvShadeForm1_.setColorA(a);
-  wvShadeForm1_.setColorB(b);
-  wvShadeForm1_.setFadeEnabled(true);
 }
 
 void SkinDialog::runModal(Gtk::Window* owner) {

@@ -59,6 +59,25 @@ inline constexpr const char* kFormFace = "Liberation Sans";
 inline constexpr double kFormPoints = 8.25;
 void useFormFont(controls::ButtonWidget& button);
 
+// A two-colour fade (0x00BBGGRR) from `a` at the top or left to `b`.
+struct Gradient {
+  skin::Colour a, b;
+};
+// The fades the dialogs are painted with: most windows; the icon panels
+// (and windows that match them); the button bars; the message and tip
+// windows.
+inline constexpr Gradient kFormFade{0xCD887F, 0x6E4743};
+inline constexpr Gradient kPanelFade{0xCD887F, 0x6F4844};
+inline constexpr Gradient kBarFade{0xD98C59, 0xFEEAD9};
+inline constexpr Gradient kNoteFade{0xC7847C, 0x6E4743};
+
+// The frame the skinned windows share: a fixed client size, out of the task
+// bar, a dialog to the desktop; `form` becomes its client area.
+void dialogFrame(Gtk::Window& window, controls::SkinForm& form, ClientSize client);
+// FadeType 1 (top to bottom), as the windows paint themselves; a doubled
+// fade turns back halfway down.
+void paintWindowFade(controls::wvShadeForm& shade, Gradient fade, bool doubled = false);
+
 // A label whose text is cut at the edges of its place instead of running
 // over whatever lies below it.
 class ClippedLabel : public Gtk::Label {
@@ -87,8 +106,6 @@ class SkinDialog : public Gtk::Window {
   static Gtk::Window* activeWindow();
 
  protected:
-  // FadeType 1 (top to bottom) from a to b, as every dialog paints itself.
-  void setGradient(skin::Colour a, skin::Colour b);
   // The quick-help topic of the dialog (F1 and the help button).
   void setHelpTopic(const char* helpPath) { helpPath_ = helpPath; }
   void showHelp();

@@ -8,6 +8,7 @@
 #include "browser/core/Settings.h"
 #include "controls/core/Picture.h"
 #include "dialogs/HtmlHelp.h"
+#include "dialogs/SkinDialog.h"
 #include "dialogs/core/AboutTexts.h"
 #include "dialogs/frmMelding.h"
 #include "platform/Launcher.h"
@@ -86,18 +87,13 @@ void placeAll(Gtk::Widget& container, std::initializer_list<Place> places) {
 
 frmAbout::frmAbout() : wvShadeForm1_(form_) {
   set_title(std::string("Om ") + kTitle);
-  set_resizable(false);
-  set_skip_taskbar_hint(true);
-  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   set_position(Gtk::WIN_POS_CENTER);
-  set_default_size(kClientWidth, kClientHeight);
-  set_size_request(kClientWidth, kClientHeight);
+  formkit::dialogFrame(*this, form_, {kClientWidth, kClientHeight});
   setUpSkin();
   setUpTexts();
   setUpThanks();
   setUpLogoPanel();
   placeControls();
-  add(form_);
   form_.show_all();
   ShdBox1_.hide();
   PicLogo_.hide();
@@ -105,15 +101,12 @@ frmAbout::frmAbout() : wvShadeForm1_(form_) {
 
 void frmAbout::setUpSkin() {
   form_.setBackColor(0xD8E9EC);
-  wvShadeForm1_.setFadeType(1);
-  wvShadeForm1_.setColorA(0xCD887F);
-  wvShadeForm1_.setColorB(0x6E4743);
-  wvShadeForm1_.setFadeEnabled(true);
+  formkit::paintWindowFade(wvShadeForm1_, formkit::kFormFade);
 
   for (auto* panel : {&wvShadeBox2_, &wvShadeBox3_, &ShdBox1_, &wvShadeBox1_}) panel->setText("");
   wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(0xCD887F);
-  wvShadeBox2_.setColorB(0x6F4844);
+  wvShadeBox2_.setColorA(formkit::kPanelFade.a);
+  wvShadeBox2_.setColorB(formkit::kPanelFade.b);
   wvShadeBox2_.setBorder(false);
   wvShadeBox2_.setShadow(true);
   wvShadeBox3_.setColorB(0xE0E0E0);

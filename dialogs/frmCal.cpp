@@ -8,6 +8,7 @@
 #include "browser/modFelles.h"
 #include "controls/GlibClock.h"
 #include "dialogs/HtmlHelp.h"
+#include "dialogs/SkinDialog.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {
@@ -39,12 +40,8 @@ frmCal::frmCal(skin::Clock* clock, TimeSource now)
     : wvShadeForm1_(form_, clock), Timer1_(clock), now_(now ? std::move(now) : localTime) {
   controls::InstallSkinPlatform();
   set_title(kCaption);
-  set_resizable(false);
-  set_skip_taskbar_hint(true);
-  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   set_position(Gtk::WIN_POS_NONE);
-  set_default_size(kClientWidth, kClientHeight);
-  set_size_request(kClientWidth, kClientHeight);
+  formkit::dialogFrame(*this, form_, {kClientWidth, kClientHeight});
   setUpSkin();
   setUpLabels();
   placeControls();
@@ -54,30 +51,25 @@ frmCal::frmCal(skin::Clock* clock, TimeSource now)
   MonthView1_.get_style_context()->add_provider(css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   cmdHlp_.signal_click().connect(sigc::mem_fun(*this, &frmCal::on_cmdHlp_click));
   wvButton1_.signal_click().connect(sigc::mem_fun(*this, &frmCal::closeWindow));
-  add(form_);
   form_.show_all();
 }
 
 frmCal::~frmCal() { Timer1_.stop(); }
 
 void frmCal::setUpSkin() {
-  wvShadeForm1_.setFadeType(1);
-  wvShadeForm1_.setColorA(0xCD887F);
-  wvShadeForm1_.setColorB(0x6F4844);
-  wvShadeForm1_.setFadeDouble(true);
-  wvShadeForm1_.setFadeEnabled(true);
+  formkit::paintWindowFade(wvShadeForm1_, formkit::kPanelFade, true);
 
   wvShadeBox2_.setText("");
   wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(0xCD887F);
-  wvShadeBox2_.setColorB(0x6F4844);
+  wvShadeBox2_.setColorA(formkit::kPanelFade.a);
+  wvShadeBox2_.setColorB(formkit::kPanelFade.b);
   wvShadeBox2_.setBorder(false);
   wvShadeBox2_.setShadow(true);
 
   wvShadeBox1_.setText("");
   wvShadeBox1_.setStyle(1);
-  wvShadeBox1_.setColorA(0xD98C59);
-  wvShadeBox1_.setColorB(0xFEEAD9);
+  wvShadeBox1_.setColorA(formkit::kBarFade.a);
+  wvShadeBox1_.setColorB(formkit::kBarFade.b);
   wvShadeBox1_.setFadeDouble(true);
   wvShadeBox1_.setBorderColor(0xFFFFFF);
 

@@ -24,8 +24,6 @@ constexpr FormPlace kButton2{159, 147, 83, 25};
 constexpr int kPairLeft = 73;
 constexpr int kPairTop = 85;
 
-constexpr skin::Colour kColorA = 0xC7847C;
-constexpr skin::Colour kColorB = 0x6E4743;
 constexpr skin::Colour kWhite = 0xFFFFFF;
 
 constexpr const char* kErrorIcon = "\\Res\\Error.png";
@@ -46,8 +44,8 @@ const char* iconFileFor(std::int32_t mode) {
 }  // namespace
 
 frmMelding::frmMelding() : SkinDialog("Melding", clientOfOuterTwips(4920, 2280)) {
-  form_.setBackColor(kColorA);
-  setGradient(kColorA, kColorB);
+  form_.setBackColor(kNoteFade.a);
+  paintWindowFade(wvShadeForm1_, kNoteFade);
   placeControls();
   form_.show_all();
   Form_Load();

@@ -10,8 +10,6 @@ namespace vindel {
 using namespace formkit;
 namespace {
 
-constexpr skin::Colour kColorA = 0xCD887F;
-constexpr skin::Colour kColorB = 0x6E4743;
 constexpr skin::Colour kText = 0x000000;
 constexpr ClientSize kClient{416, 334};
 constexpr FormPlace kPage{7, 10, 400, 280};
@@ -60,7 +58,7 @@ void checkBox(controls::wvCheckBox& box, int style, int mode, const char* captio
 
 frmNettleserinnstillinger::frmNettleserinnstillinger(Settings settings)
     : SkinDialog("Nettleserinnstillinger", kClient), settings_(std::move(settings)) {
-  setGradient(kColorA, kColorB);
+  paintWindowFade(wvShadeForm1_, kFormFade);
   // No topic of its own: F1 gives the options' help, where this window is opened.
   setHelpTopic(help::kOptions);
   placeControls();

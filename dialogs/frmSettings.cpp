@@ -12,8 +12,6 @@ namespace vindel {
 using namespace formkit;
 namespace {
 
-constexpr skin::Colour kColorA = 0xCD887F;
-constexpr skin::Colour kColorB = 0x6E4743;
 constexpr skin::Colour kTabSelected = 0xFF0000;
 
 constexpr FormPlace kTabPlaces[2] = {{10, 14, 81, 25}, {94, 14, 81, 25}};
@@ -69,7 +67,7 @@ void softCommand(controls::wvCommand& button, const char* caption) {
 
 frmSettings::frmSettings(Settings settings)
     : SkinDialog("Innstillinger", clientOfOuterTwips(6330, 5925)), settings_(std::move(settings)) {
-  setGradient(kColorA, kColorB);
+  paintWindowFade(wvShadeForm1_, kFormFade);
   setHelpTopic(help::kOptions);
   placePages();
   placeTabs();

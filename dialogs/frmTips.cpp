@@ -2,6 +2,7 @@
 
 #include "browser/WebKitView.h"
 #include "controls/SkinWidget.h"
+#include "dialogs/SkinDialog.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {
@@ -26,26 +27,18 @@ std::unique_ptr<WebViewPort> tipView(WebViewPort* browserView) {
 frmTips::frmTips(WebViewPort* browserView, Settings settings)
     : settings_(std::move(settings)), wvShadeForm1_(form_), TipBrowser_(tipView(browserView)) {
   set_title(kCaption);
-  set_resizable(false);
-  set_skip_taskbar_hint(true);
-  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   set_position(Gtk::WIN_POS_CENTER);
-  set_default_size(kClientWidth, kClientHeight);
-  set_size_request(kClientWidth, kClientHeight);
+  formkit::dialogFrame(*this, form_, {kClientWidth, kClientHeight});
   setUpSkin();
   placeControls();
   wvButton1_.signal_click().connect(sigc::mem_fun(*this, &frmTips::on_wvButton1_click));
   wvchkSjul_.signal_click().connect(sigc::mem_fun(*this, &frmTips::on_wvchkSjul_click));
-  add(form_);
   form_.show_all();
 }
 
 void frmTips::setUpSkin() {
-  form_.setBackColor(0x6E4743);
-  wvShadeForm1_.setFadeType(1);
-  wvShadeForm1_.setColorA(0xC7847C);
-  wvShadeForm1_.setColorB(0x6E4743);
-  wvShadeForm1_.setFadeEnabled(true);
+  form_.setBackColor(formkit::kNoteFade.b);
+  formkit::paintWindowFade(wvShadeForm1_, formkit::kNoteFade);
 
   wvchkSjul_.setStyle(1);
   wvchkSjul_.setMode(1);

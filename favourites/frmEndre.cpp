@@ -6,6 +6,7 @@
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 #include "dialogs/HtmlHelp.h"
+#include "dialogs/SkinDialog.h"
 #include "favourites/core/FavouritesEditor.h"
 #include "favourites/frmFavoritter.h"
 #include "platform/MessageBox.h"
@@ -36,10 +37,6 @@ constexpr char kPictureFile[] = "\\Res\\Bookmarklarge.png";
 const controls::ButtonFont kFormFont{"Liberation Sans", 8.25};
 constexpr char kFormFace[] = "Liberation Sans 8.25";
 
-constexpr skin::Colour kFormA = 0xCD887F, kFormB = 0x6E4743;
-constexpr skin::Colour kPanelA = 0xCD887F, kPanelB = 0x6F4844;
-constexpr skin::Colour kBarA = 0xD98C59, kBarB = 0xFEEAD9;
-
 struct KnappPlass {
   const char* tekst;
   int left;
@@ -64,17 +61,8 @@ void paintSolid(Gtk::DrawingArea& area, double red, double green, double blue) {
 }  // namespace
 
 frmEndre::frmEndre(frmFavoritter& editor) : editor_(editor), wvShadeForm1_(form_) {
-  set_resizable(false);
-  set_skip_taskbar_hint(true);
-  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
-  set_default_size(kClientWidth, kClientHeight);
-  form_.set_size_request(kClientWidth, kClientHeight);
-  add(form_);
-
-  wvShadeForm1_.setFadeType(1);
-  wvShadeForm1_.setColorA(kFormA);
-  wvShadeForm1_.setColorB(kFormB);
-  wvShadeForm1_.setFadeEnabled(true);
+  formkit::dialogFrame(*this, form_, {kClientWidth, kClientHeight});
+  formkit::paintWindowFade(wvShadeForm1_, formkit::kFormFade);
 
   placeControls();
   form_.show_all();
@@ -86,8 +74,8 @@ void frmEndre::placeControls() {
   placeHeading();
 
   wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(kPanelA);
-  wvShadeBox2_.setColorB(kPanelB);
+  wvShadeBox2_.setColorA(formkit::kPanelFade.a);
+  wvShadeBox2_.setColorB(formkit::kPanelFade.b);
   wvShadeBox2_.setBorder(false);
   wvShadeBox2_.setShadow(true);
   wvShadeBox2_.setText("");
@@ -136,8 +124,8 @@ void frmEndre::placeFields() {
 
 void frmEndre::placeButtons() {
   wvShadeBox1_.setStyle(1);
-  wvShadeBox1_.setColorA(kBarA);
-  wvShadeBox1_.setColorB(kBarB);
+  wvShadeBox1_.setColorA(formkit::kBarFade.a);
+  wvShadeBox1_.setColorB(formkit::kBarFade.b);
   wvShadeBox1_.setText("");
   form_.place(wvShadeBox1_, kButtonBar.x, kButtonBar.y, kButtonBar.width, kButtonBar.height);
 

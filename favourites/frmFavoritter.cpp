@@ -11,6 +11,7 @@
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 #include "dialogs/HtmlHelp.h"
+#include "dialogs/SkinDialog.h"
 #include "dialogs/frmMelding.h"
 #include "favourites/core/FavouritesMenu.h"
 #include "favourites/frmEndre.h"
@@ -44,11 +45,6 @@ constexpr int kNavnWidth = 238;
 // so the captions fit their buttons.
 const controls::ButtonFont kFormFont{"Liberation Sans", 8.25};
 constexpr char kFormFace[] = "Liberation Sans 8.25";
-
-// The panels' colours (0x00BBGGRR).
-constexpr skin::Colour kFormA = 0xCD887F, kFormB = 0x6E4743;
-constexpr skin::Colour kPanelA = 0xCD887F, kPanelB = 0x6F4844;
-constexpr skin::Colour kBarA = 0xD98C59, kBarB = 0xFEEAD9;
 
 // The button bar, left to right: caption and place on the bar.
 struct KnappPlass {
@@ -108,17 +104,8 @@ Gtk::TreeModel::Path rowPath(std::size_t row) {
 
 frmFavoritter::frmFavoritter() : wvShadeForm1_(form_) {
   set_title(kCaption);
-  set_resizable(false);
-  set_skip_taskbar_hint(true);
-  set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
-  set_default_size(kClientWidth, kClientHeight);
-  form_.set_size_request(kClientWidth, kClientHeight);
-  add(form_);
-
-  wvShadeForm1_.setFadeType(1);
-  wvShadeForm1_.setColorA(kFormA);
-  wvShadeForm1_.setColorB(kFormB);
-  wvShadeForm1_.setFadeEnabled(true);
+  formkit::dialogFrame(*this, form_, {kClientWidth, kClientHeight});
+  formkit::paintWindowFade(wvShadeForm1_, formkit::kFormFade);
 
   placeControls();
   buildMenu();
@@ -131,8 +118,8 @@ void frmFavoritter::placeControls() {
   placeHeading();
 
   wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(kPanelA);
-  wvShadeBox2_.setColorB(kPanelB);
+  wvShadeBox2_.setColorA(formkit::kPanelFade.a);
+  wvShadeBox2_.setColorB(formkit::kPanelFade.b);
   wvShadeBox2_.setBorder(false);
   wvShadeBox2_.setShadow(true);
   wvShadeBox2_.setText("");
@@ -205,8 +192,8 @@ void frmFavoritter::placeList() {
 
 void frmFavoritter::placeButtons() {
   wvShadeBox1_.setStyle(1);
-  wvShadeBox1_.setColorA(kBarA);
-  wvShadeBox1_.setColorB(kBarB);
+  wvShadeBox1_.setColorA(formkit::kBarFade.a);
+  wvShadeBox1_.setColorB(formkit::kBarFade.b);
   wvShadeBox1_.setText("");
   form_.place(wvShadeBox1_, kButtonBar.x, kButtonBar.y, kButtonBar.width, kButtonBar.height);
 
