@@ -139,7 +139,9 @@ TEST(ShadeBoxPaintTest, Style0FadesRegionsAndLines) {
     } else if (c.regionLines) {
       EXPECT_EQ(out.pixel(W / 2, H - 1), AdjustLuminance(-50, b));
     }
-    if (c.regionLines) EXPECT_EQ(out.pixel(W / 2, 0), AdjustLuminance(-20, a));
+    if (c.regionLines) {
+      EXPECT_EQ(out.pixel(W / 2, 0), AdjustLuminance(-20, a));
+    }
     if (c.fadeType == 1 && c.fadeDouble) {
       int split = FadeSplit(H, c.point);
       EXPECT_EQ(out.pixel(W / 2, split), b);
