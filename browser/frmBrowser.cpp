@@ -78,6 +78,8 @@ frmBrowser::~frmBrowser() {
   timTimer_.disconnect();
   tmrFavoritter_.disconnect();
   flash_.disconnect();
+  tipAfterPage_.disconnect();
+  tipLatest_.disconnect();
   if (felles().firstWindow == this) felles().firstWindow = nullptr;
 }
 
@@ -271,11 +273,26 @@ void frmBrowser::Form_Load(bool servedPopUp) {
   felles().ResMappe = programPath("\\Res") + "/";
   chrome_->loadPictures(felles().ResMappe);
   // 15: tip of the day, unless it has been switched off.
-  // Shown once the window itself is up, so the tip comes up over it.
-  if (!settings_.tipsDisabled())
-    Glib::signal_idle().connect(sigc::bind_return(
-        sigc::bind(sigc::mem_fun(*this, &frmBrowser::runCommand), std::string("start:dagenstips")),
-        false));
+  if (!settings_.tipsDisabled()) showTipWhenPageIsUp();
+}
+
+// The tip comes up over the loaded start page. Its own page shares the start
+// page's engine process, so opening it at once would slow the start page
+// down; a page that takes long to load does not hold the tip back for good.
+void frmBrowser::showTipWhenPageIsUp() {
+  constexpr unsigned kLatestMs = 2000;
+  auto open = [this] {
+    tipAfterPage_.disconnect();
+    tipLatest_.disconnect();
+    runCommand("start:dagenstips");
+  };
+  tipAfterPage_ = view_->DownloadComplete.connect([this, open] {
+    tipAfterPage_.disconnect();
+    // After the window's own handling of the finished load.
+    tipLatest_.disconnect();
+    tipLatest_ = Glib::signal_idle().connect(sigc::bind_return(open, false));
+  });
+  tipLatest_ = Glib::signal_timeout().connect(sigc::bind_return(open, false), kLatestMs);
 }
 
 void frmBrowser::restoreWindowSize() {

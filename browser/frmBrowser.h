@@ -111,6 +111,7 @@ class frmBrowser : public Gtk::Window {
   void MenyBilde(int menuPosition, int itemPosition, const std::string& pictureFile);
   void menuPictures();
   void MenyBakgrunn();
+  void showTipWhenPageIsUp();
 
   // Opening and closing.
   void restoreWindowSize();
@@ -209,6 +210,8 @@ class frmBrowser : public Gtk::Window {
   sigc::connection timTimer_;
   sigc::connection tmrFavoritter_;
   sigc::connection flash_;
+  sigc::connection tipAfterPage_;
+  sigc::connection tipLatest_;
   int flashStep_ = 0;
 
   bool popUpBlocking_ = true;

@@ -63,8 +63,9 @@ class TipsTest : public ::testing::Test {
     setProgramFolderForTesting("");
   }
 
-  // A start of the browser over a scripted view.
-  frmBrowser& start() {
+  // A start of the browser over a scripted view, up to its start page loaded
+  // (or not yet).
+  frmBrowser& start(bool pageLoaded = true) {
     auto view = std::make_unique<FakeWebView>();
     fake = view.get();
     auto* w = new frmBrowser(std::move(view));
@@ -72,6 +73,10 @@ class TipsTest : public ::testing::Test {
     w->Form_Load();
     w->show();
     testing::drainEvents();
+    if (pageLoaded) {
+      fake->DownloadComplete.emit();
+      testing::drainEvents();
+    }
     return *w;
   }
 
@@ -94,6 +99,24 @@ class TipsTest : public ::testing::Test {
   FakeWebView* fake = nullptr;
   skin::ManualClock clock;
 };
+
+TEST_F(TipsTest, TheTipComesUpOnceTheStartPageHasLoaded) {
+  start(false);
+  EXPECT_EQ(openTips(), nullptr);
+  fake->DownloadComplete.emit();
+  testing::drainEvents();
+  ASSERT_NE(openTips(), nullptr);
+  // A later page leaves the tip window as it is: one tip per start.
+  closeTips();
+  fake->DownloadComplete.emit();
+  testing::drainEvents();
+  EXPECT_EQ(openTips(), nullptr);
+}
+
+TEST_F(TipsTest, ASlowStartPageDoesNotHoldTheTipBackForGood) {
+  start(false);
+  EXPECT_TRUE(testing::runUntil([&] { return openTips() != nullptr; }, kWait));
+}
 
 TEST_F(TipsTest, HidingTipsHoldsUntilTheMenuAsksForThemAgain) {
   // First start: nothing stored, the tip comes on the tip page, unticked.
