@@ -440,6 +440,8 @@ const Known kData[] = {
      "`RecentList::SisteLeggTil`, the address found last", 0, ""},
     {"BM_AddressBoxAdd", "Address box: one address added, %s", "items",
      "`frmBrowser::SisteLeggTil`: list and drop-down list", 0, ""},
+    {"BM_AddressBoxDropDown", "Address box list dropped down, %s", "items",
+     "the list of recent addresses popped up under the box and drawn, then closed", 0, ""},
     {"BM_BrowserWindowOpen", "Browser window opened, recent list of %s", "items",
      "`frmBrowser` built, `Form_Load`, shown and drawn (fake web view, no tip)", 0, ""},
     {"BM_SettingsRead", "Settings read", "", "one key from the INI file", 0, ""},
