@@ -69,12 +69,7 @@ void PageSettingDialog::placeHeading() {
   });
   form_.place(Line1_, 0, texts_.lineY - kLineWidth / 2, kClient.width, kLineWidth);
 
-  wvShadeBox2_.setText("");
-  wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(kPanelFade.a);
-  wvShadeBox2_.setColorB(kPanelFade.b);
-  wvShadeBox2_.setBorder(false);
-  wvShadeBox2_.setShadow(true);
+  paintIconPanel(wvShadeBox2_);
   form_.place(wvShadeBox2_, kShadeBox2.x, kShadeBox2.y, kShadeBox2.width, kShadeBox2.height);
   wvtikon_.setStyle(16);
   wvtikon_.setCaption("");

@@ -42,6 +42,15 @@ void paintWindowFade(controls::wvShadeForm& shade, Gradient fade, bool doubled) 
   shade.setFadeEnabled(true);
 }
 
+void paintIconPanel(controls::wvShadeBox& panel) {
+  panel.setText("");
+  panel.setFadeType(0);
+  panel.setColorA(kPanelFade.a);
+  panel.setColorB(kPanelFade.b);
+  panel.setBorder(false);
+  panel.setShadow(true);
+}
+
 }  // namespace formkit
 
 SkinDialog::SkinDialog(const std::string& caption, formkit::ClientSize client)

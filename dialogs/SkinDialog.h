@@ -13,6 +13,7 @@
 
 #include "controls/ButtonWidget.h"
 #include "controls/SkinForm.h"
+#include "controls/wvShadeBox.h"
 #include "controls/wvShadeForm.h"
 
 namespace vindel {
@@ -77,6 +78,9 @@ void dialogFrame(Gtk::Window& window, controls::SkinForm& form, ClientSize clien
 // FadeType 1 (top to bottom), as the windows paint themselves; a doubled
 // fade turns back halfway down.
 void paintWindowFade(controls::wvShadeForm& shade, Gradient fade, bool doubled = false);
+// The panel behind a window's heading picture: a left-to-right fade with a
+// shadow and no border or text.
+void paintIconPanel(controls::wvShadeBox& panel);
 
 // A label whose text is cut at the edges of its place instead of running
 // over whatever lies below it.

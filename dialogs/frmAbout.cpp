@@ -104,11 +104,7 @@ void frmAbout::setUpSkin() {
   formkit::paintWindowFade(wvShadeForm1_, formkit::kFormFade);
 
   for (auto* panel : {&wvShadeBox2_, &wvShadeBox3_, &ShdBox1_, &wvShadeBox1_}) panel->setText("");
-  wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(formkit::kPanelFade.a);
-  wvShadeBox2_.setColorB(formkit::kPanelFade.b);
-  wvShadeBox2_.setBorder(false);
-  wvShadeBox2_.setShadow(true);
+  formkit::paintIconPanel(wvShadeBox2_);
   wvShadeBox3_.setColorB(0xE0E0E0);
   ShdBox1_.setColorB(0xFFFFFF);
   ShdBox1_.setBorder(false);

@@ -59,12 +59,7 @@ frmCal::~frmCal() { Timer1_.stop(); }
 void frmCal::setUpSkin() {
   formkit::paintWindowFade(wvShadeForm1_, formkit::kPanelFade, true);
 
-  wvShadeBox2_.setText("");
-  wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(formkit::kPanelFade.a);
-  wvShadeBox2_.setColorB(formkit::kPanelFade.b);
-  wvShadeBox2_.setBorder(false);
-  wvShadeBox2_.setShadow(true);
+  formkit::paintIconPanel(wvShadeBox2_);
 
   wvShadeBox1_.setText("");
   wvShadeBox1_.setStyle(1);

@@ -73,12 +73,7 @@ frmEndre::~frmEndre() = default;
 void frmEndre::placeControls() {
   placeHeading();
 
-  wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(formkit::kPanelFade.a);
-  wvShadeBox2_.setColorB(formkit::kPanelFade.b);
-  wvShadeBox2_.setBorder(false);
-  wvShadeBox2_.setShadow(true);
-  wvShadeBox2_.setText("");
+  formkit::paintIconPanel(wvShadeBox2_);
   form_.place(wvShadeBox2_, kPanel.x, kPanel.y, kPanel.width, kPanel.height);
   try {
     Image1_.set(Gdk::Pixbuf::create_from_file(programPath(kPictureFile), 48, 48, true));

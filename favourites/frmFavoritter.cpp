@@ -117,12 +117,7 @@ frmFavoritter::~frmFavoritter() = default;
 void frmFavoritter::placeControls() {
   placeHeading();
 
-  wvShadeBox2_.setFadeType(0);
-  wvShadeBox2_.setColorA(formkit::kPanelFade.a);
-  wvShadeBox2_.setColorB(formkit::kPanelFade.b);
-  wvShadeBox2_.setBorder(false);
-  wvShadeBox2_.setShadow(true);
-  wvShadeBox2_.setText("");
+  formkit::paintIconPanel(wvShadeBox2_);
   form_.place(wvShadeBox2_, kPanel.x, kPanel.y, kPanel.width, kPanel.height);
   ikonlogo_.setStyle(16);
   ikonlogo_.setCaption("");

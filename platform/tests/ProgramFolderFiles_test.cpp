@@ -35,7 +35,7 @@ bool laidOut() { return fs::is_directory(std::string(VINDEL_BINARY_DIR) + "/reso
 
 // A path as the programs write it ("\Res\Back.png"), found the way they find
 // it: each part matched without regard to letter case.
-std::string spec(const std::string& path) { return resolveCaseInsensitive(kFolder, path); }
+std::string inFolder(const std::string& path) { return resolveCaseInsensitive(kFolder, path); }
 
 uint32_t bigEndian(const std::string& b, size_t at) {
   return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
@@ -91,7 +91,7 @@ TEST(ProgramFolderFiles, EveryFileOpenedByNameIsThere) {
   };
   for (size_t i = 0; i < std::size(paths); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i << ": " << paths[i]);
-    std::string path = spec(paths[i]);
+    std::string path = inFolder(paths[i]);
     EXPECT_TRUE(fs::is_regular_file(path)) << path;
     EXPECT_GT(fs::exists(path) ? fs::file_size(path) : 0, 100u);
   }
@@ -147,7 +147,7 @@ TEST(ProgramFolderFiles, PicturesHaveTheSizesTheirUsersAskFor) {
   for (size_t i = 0; i < pictures.size(); ++i) {
     const auto& p = pictures[i];
     SCOPED_TRACE(::testing::Message() << "row " << i << ": " << p.path);
-    PngHeader h = pngHeader(readFile(spec(p.path)));
+    PngHeader h = pngHeader(readFile(inFolder(p.path)));
     ASSERT_TRUE(h.valid);
     EXPECT_EQ(h.width, p.width);
     EXPECT_EQ(h.height, p.height);
@@ -163,7 +163,7 @@ TEST(ProgramFolderFiles, PicturesHaveTheSizesTheirUsersAskFor) {
 TEST(ProgramFolderFiles, MakersLogoIsAPictureThatFitsTheAboutPanel) {
   REQUIRE_LAID_OUT();
   // The name says nothing; the loader goes by content, so it must be PNG bytes.
-  PngHeader h = pngHeader(readFile(spec("\\ekvilo.lgf")));
+  PngHeader h = pngHeader(readFile(inFolder("\\ekvilo.lgf")));
   ASSERT_TRUE(h.valid);
   EXPECT_LE(h.width, 319u);   // the panel's width
   EXPECT_LE(h.height, 182u);  // the panel's first label starts at y 182
@@ -172,7 +172,7 @@ TEST(ProgramFolderFiles, MakersLogoIsAPictureThatFitsTheAboutPanel) {
 
 TEST(ProgramFolderFiles, PopupSoundIsShortMonoPcm) {
   REQUIRE_LAID_OUT();
-  std::string wav = readFile(spec("\\Res\\popup.WAV"));
+  std::string wav = readFile(inFolder("\\Res\\popup.WAV"));
   ASSERT_GE(wav.size(), 44u);
   EXPECT_EQ(wav.substr(0, 4), "RIFF");
   EXPECT_EQ(littleEndian(wav, 4, 4), wav.size() - 8);
@@ -205,7 +205,7 @@ TEST(ProgramFolderFiles, PopupSoundIsShortMonoPcm) {
 
 TEST(ProgramFolderFiles, TipPageDefinesGoNextAndHasTips) {
   REQUIRE_LAID_OUT();
-  std::string page = readFile(spec("\\HTML\\tip.htm"));
+  std::string page = readFile(inFolder("\\HTML\\tip.htm"));
   // The tip window runs "goNext()": a function without arguments, declared at
   // the top level of the page's script so that it is global.
   size_t script = page.find("<script>");
@@ -296,10 +296,10 @@ TEST(ProgramFolderFiles, PagesWorkOfflineAndTheirLinksLeadSomewhere) {
 TEST(ProgramFolderFiles, HelpAnchorAndStartPageTitle) {
   REQUIRE_LAID_OUT();
   // "\help\fasthelp.chm::/favoritter.htm#leggtil" opens the adding of a favourite.
-  EXPECT_TRUE(idsIn(readFile(spec("\\help\\fasthelp\\favoritter.htm"))).count("leggtil"));
+  EXPECT_TRUE(idsIn(readFile(inFolder("\\help\\fasthelp\\favoritter.htm"))).count("leggtil"));
   // The window caption shows "Vindel 2007 - " followed by the start page's title.
   EXPECT_NE(
-      readFile(spec("\\HTML\\index.htm")).find("<title>Velkommen til Vindel Internett</title>"),
+      readFile(inFolder("\\HTML\\index.htm")).find("<title>Velkommen til Vindel Internett</title>"),
       std::string::npos);
 }
 
