@@ -395,10 +395,14 @@ TEST(LynkarProgram, SecondCopySaysItIsRunningAndEnds) {
   runTool({"xdotool", "getwindowname", window}, &title);
   EXPECT_EQ(title, "Vindel Lynkar\n");
 
-  // OK closes the box and ends the program.
-  runTool({"xdotool", "windowfocus", "--sync", window});
-  runTool({"xdotool", "key", "Return"});
-  if (!runUntil([&] { return ended; }, 20000)) stop(pid);
+  // OK closes the box and ends the program. A key sent before the box has
+  // taken the focus is lost on a busy machine, so it is sent again.
+  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
+    runTool({"xdotool", "windowfocus", "--sync", window});
+    runTool({"xdotool", "key", "Return"});
+    runUntil([&] { return ended; }, 2000);
+  }
+  if (!ended) stop(pid);
   ASSERT_TRUE(ended) << "still running";
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
