@@ -11,6 +11,7 @@
 #include "browser/modFelles.h"
 #include "platform/core/ProgramFolder.h"
 #include "testing/FakeWebView.h"
+#include "testing/ButtonClick.h"
 #include "testing/GtkTestUtil.h"
 #include "testing/TempDir.h"
 
@@ -28,21 +29,7 @@ frmTips* openTips() {
   return nullptr;
 }
 
-// Clicks the middle of a skinned button on a clock of the test's, then lets
-// that clock run on: the next click is a click of its own, not the second
-// half of a double click.
-void click(controls::ButtonWidget& button, skin::ManualClock& clock) {
-  button.setButtonClock(&clock);
-  ASSERT_TRUE(testing::runUntil([&] { return button.get_mapped(); }, kWait));
-  const int x = button.get_allocated_width() / 2, y = button.get_allocated_height() / 2;
-  int left = 0, top = 0;
-  button.get_window()->get_origin(left, top);
-  clock.setPointer({left + x, top + y});
-  testing::clickAt(button, x, y);
-  clock.advance(1000);
-  clock.setPointer({-10000, -10000});
-  clock.advance(1000);
-}
+using testing::click;
 
 std::string stored() { return Settings().text(keys::kTipsDeaktivert).value_or("<none>"); }
 
