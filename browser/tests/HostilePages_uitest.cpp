@@ -4,26 +4,13 @@
 // keeps no growing pile of timers, windows or questions.
 #include <gdkmm/display.h>
 #include <gdkmm/monitor.h>
-#include <gtest/gtest.h>
 
-#include "browser/WebKitView.h"
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
-#include "dialogs/frmMelding.h"
-#include "platform/Sound.h"
-#include "platform/core/ProgramFolder.h"
-#include "testing/GtkTestUtil.h"
-#include "testing/TempDir.h"
+#include "browser/tests/RealEngineWindows.h"
 
 namespace vindel {
 namespace {
 
-std::vector<frmBrowser*> browserWindows() {
-  std::vector<frmBrowser*> found;
-  for (auto* w : Gtk::Window::list_toplevels())
-    if (auto* b = dynamic_cast<frmBrowser*>(w)) found.push_back(b);
-  return found;
-}
+using testing::browserWindows;
 
 // GLib numbers the sources of a main loop in order, so the live ones made
 // since a number was handed out can be counted by looking each one up.
@@ -50,49 +37,14 @@ Gdk::Rectangle workArea(Gtk::Window& window) {
   return area;
 }
 
-class HostilePages : public ::testing::Test {
+class HostilePages : public testing::RealEngineWindows {
  protected:
   void SetUp() override {
-    felles() = Felles{};
-    setProgramFolderForTesting(folder.path());
-    setEndProgramHookForTesting([this](int) { ++ended; });
-    setSoundRecorderForTesting([this](const std::string&) { ++sounds; });
-    setMeldingResponderForTesting([this](const MeldingShown& m) { return answer(m); });
+    RealEngineWindows::SetUp();
     page("b.htm", "<title>Sprettopp</title>");
-  }
-  void TearDown() override {
-    for (auto* w : browserWindows()) delete w;
-    testing::drainEvents();
-    setEndProgramHookForTesting(nullptr);
-    setSoundRecorderForTesting(nullptr);
-    setMeldingResponderForTesting(nullptr);
-    setProgramFolderForTesting("");
-  }
-
-  std::string page(const std::string& name, const std::string& body) {
-    const std::string path = folder.file(name);
-    testing::writeFile(path, "<!doctype html><html><head><meta charset=utf-8>" + body + "</html>");
-    return path;
-  }
-
-  frmBrowser& open(const std::string& start, bool blocking = true) {
-    Settings settings(SettingsStore(store.path()));
-    settings.write(keys::kStartside, start);
-    settings.write(keys::kTipsDeaktivert, "True");
-    settings.write(keys::kPopUpBlokkering, blocking ? "True" : "False");
-    auto* w = new frmBrowser(std::make_unique<WebKitView>(), settings);
-    w->Form_Load();
-    w->show();
-    return *w;
   }
 
   static std::string title(frmBrowser& w) { return w.get_title(); }
-  bool titled(frmBrowser& w, const std::string& wanted) {
-    return testing::runUntil([&] { return title(w) == "Vindel 2007 - " + wanted; }, 20000);
-  }
-  void settle(int ms) {
-    testing::runUntil([] { return false; }, ms);
-  }
 
   // The page reports how far it got in its title ("n123"); waits until it
   // has got at least that far.
@@ -118,7 +70,7 @@ class HostilePages : public ::testing::Test {
 
   // A question about closing the window is answered after the user has
   // looked at it a while, during which the page goes on.
-  std::int16_t answer(const MeldingShown& shown) {
+  std::int16_t answer(const MeldingShown& shown) override {
     questions.push_back(shown.heading);
     ++openQuestions;
     deepestQuestions = std::max(deepestQuestions, openQuestions);
@@ -127,9 +79,6 @@ class HostilePages : public ::testing::Test {
     return closeAnswer;
   }
 
-  testing::TempDir folder, store;
-  int ended = 0;
-  int sounds = 0;
   std::vector<std::string> questions;
   int openQuestions = 0;
   int deepestQuestions = 0;

@@ -1,72 +1,17 @@
 // The pop-up blocker against real pages in the real engine.
-#include <gtest/gtest.h>
-#include <gtkmm/window.h>
-
-#include "browser/WebKitView.h"
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
-#include "dialogs/frmMelding.h"
-#include "platform/Sound.h"
-#include "platform/core/ProgramFolder.h"
-#include "testing/GtkTestUtil.h"
-#include "testing/TempDir.h"
+#include "browser/tests/RealEngineWindows.h"
 
 namespace vindel {
 namespace {
 
-std::vector<frmBrowser*> browserWindows() {
-  std::vector<frmBrowser*> found;
-  for (auto* w : Gtk::Window::list_toplevels())
-    if (auto* b = dynamic_cast<frmBrowser*>(w)) found.push_back(b);
-  return found;
-}
+using testing::browserWindows;
 
-class PopUpBlockerTest : public ::testing::Test {
+class PopUpBlockerTest : public testing::RealEngineWindows {
  protected:
   void SetUp() override {
-    felles() = Felles{};
-    setProgramFolderForTesting(folder.path());
-    setEndProgramHookForTesting([this](int) { ++ended; });
-    setSoundRecorderForTesting([this](const std::string&) { ++sounds; });
-    setMeldingResponderForTesting([](const MeldingShown&) { return std::int16_t{0}; });
+    RealEngineWindows::SetUp();
     page("b.htm", "<title>Sprettopp</title><p>Jeg er et sprettoppvindu</p>");
   }
-  void TearDown() override {
-    for (auto* w : browserWindows()) delete w;
-    testing::drainEvents();
-    setEndProgramHookForTesting(nullptr);
-    setSoundRecorderForTesting(nullptr);
-    setMeldingResponderForTesting(nullptr);
-    setProgramFolderForTesting("");
-  }
-
-  std::string page(const std::string& name, const std::string& body) {
-    std::string path = folder.file(name);
-    testing::writeFile(path, "<!doctype html><html><head><meta charset=utf-8>" + body + "</html>");
-    return path;
-  }
-
-  frmBrowser& open(const std::string& start, bool blocking = true) {
-    Settings settings(SettingsStore(store.path()));
-    settings.write(keys::kStartside, start);
-    settings.write(keys::kTipsDeaktivert, "True");
-    settings.write(keys::kPopUpBlokkering, blocking ? "True" : "False");
-    auto* w = new frmBrowser(std::make_unique<WebKitView>(), settings);
-    w->Form_Load();
-    w->show();
-    return *w;
-  }
-
-  bool titled(frmBrowser& w, const std::string& title) {
-    return testing::runUntil([&] { return w.get_title() == "Vindel 2007 - " + title; }, 20000);
-  }
-
-  // Gives the engine time to act on anything the page might still try.
-  void settle(int ms = 700) { testing::runUntil([] { return false; }, ms); }
-
-  testing::TempDir folder, store;
-  int ended = 0;
-  int sounds = 0;
 };
 
 struct Way {
