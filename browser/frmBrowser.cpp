@@ -79,6 +79,7 @@ frmBrowser::~frmBrowser() {
   tmrFavoritter_.disconnect();
   flash_.disconnect();
   tipAfterPage_.disconnect();
+  tipCheck_.disconnect();
   tipLatest_.disconnect();
   if (felles().firstWindow == this) felles().firstWindow = nullptr;
 }
@@ -283,14 +284,19 @@ void frmBrowser::showTipWhenPageIsUp() {
   constexpr unsigned kLatestMs = 2000;
   auto open = [this] {
     tipAfterPage_.disconnect();
+    tipCheck_.disconnect();
     tipLatest_.disconnect();
     runCommand("start:dagenstips");
   };
+  // Looked at after the window's own handling of the finished load. A load
+  // that ended because the command line's address replaced it leaves the
+  // view busy: the tip waits for that page too.
   tipAfterPage_ = view_->DownloadComplete.connect([this, open] {
-    tipAfterPage_.disconnect();
-    // After the window's own handling of the finished load.
-    tipLatest_.disconnect();
-    tipLatest_ = Glib::signal_idle().connect(sigc::bind_return(open, false));
+    tipCheck_.disconnect();
+    tipCheck_ = Glib::signal_idle().connect([this, open] {
+      if (!view_->Busy()) open();
+      return false;
+    });
   });
   tipLatest_ = Glib::signal_timeout().connect(sigc::bind_return(open, false), kLatestMs);
 }

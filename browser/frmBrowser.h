@@ -211,6 +211,7 @@ class frmBrowser : public Gtk::Window {
   sigc::connection tmrFavoritter_;
   sigc::connection flash_;
   sigc::connection tipAfterPage_;
+  sigc::connection tipCheck_;
   sigc::connection tipLatest_;
   int flashStep_ = 0;
 

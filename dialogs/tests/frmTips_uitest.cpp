@@ -100,6 +100,18 @@ TEST_F(TipsTest, TheTipComesUpOnceTheStartPageHasLoaded) {
   EXPECT_EQ(openTips(), nullptr);
 }
 
+TEST_F(TipsTest, ALoadCutShortByTheNextPageKeepsTheTipWaitingForThatPage) {
+  start(false);
+  fake->busy = true;  // the command line's address already loading
+  fake->DownloadComplete.emit();
+  testing::drainEvents();
+  EXPECT_EQ(openTips(), nullptr);
+  fake->busy = false;
+  fake->DownloadComplete.emit();
+  testing::drainEvents();
+  EXPECT_NE(openTips(), nullptr);
+}
+
 TEST_F(TipsTest, ASlowStartPageDoesNotHoldTheTipBackForGood) {
   start(false);
   EXPECT_TRUE(testing::runUntil([&] { return openTips() != nullptr; }, kWait));
