@@ -6,9 +6,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "bench/SampleFavourites.h"
 #include "browser/frmBrowser.h"
 #include "browser/modFelles.h"
 #include "dialogs/frmMelding.h"
@@ -47,17 +47,7 @@ class ProgramFolderWith {
   }
 
   // Entries like a user's own, in no particular order.
-  static FavorittListe entries(std::size_t count) {
-    std::mt19937 rng(11);
-    FavorittListe list;
-    list.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const auto n = std::to_string(rng() % 1000000);
-      list.push_back({"http://www.side" + n + ".no/artikler/" + std::to_string(i) + ".html",
-                      "Blåbærsiden nr. " + n + " – nyheter og vær"});
-    }
-    return list;
-  }
+  static FavorittListe entries(std::size_t count) { return bench::sampleFavourites(count, 11); }
 
  private:
   std::string path_;

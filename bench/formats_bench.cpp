@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "browser/core/RecentList.h"
 #include "browser/core/Settings.h"
 #include "favourites/core/FavouritesEditor.h"
+#include "bench/SampleFavourites.h"
 #include "favourites/core/FavouritesFile.h"
 #include "favourites/core/FavouritesMenu.h"
 
@@ -37,19 +37,7 @@ class ScratchFolder {
   std::string path_;
 };
 
-// Entries like a user's own: real-looking addresses and names with letters
-// outside ASCII, in no particular order.
-FavorittListe sampleFavourites(std::size_t count) {
-  std::mt19937 rng(7);
-  FavorittListe list;
-  list.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto n = std::to_string(rng() % 1000000);
-    list.push_back({"http://www.side" + n + ".no/artikler/" + std::to_string(i) + ".html",
-                    "Blåbærsiden nr. " + n + " – nyheter og vær"});
-  }
-  return list;
-}
+using bench::sampleFavourites;
 
 void BM_FavorittLes(benchmark::State& state) {
   ScratchFolder folder;
