@@ -10,7 +10,7 @@
 
 #include "bench/SampleFavourites.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "dialogs/frmMelding.h"
 #include "favourites/core/FavouritesFile.h"
 #include "favourites/frmFavoritter.h"

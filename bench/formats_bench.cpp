@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "browser/core/RecentList.h"
-#include "browser/core/Settings.h"
+#include "common/core/RecentList.h"
+#include "common/core/Settings.h"
 #include "favourites/core/FavouritesEditor.h"
 #include "bench/SampleFavourites.h"
 #include "favourites/core/FavouritesFile.h"

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "controls/ButtonWidget.h"
 #include "controls/wvShadeBox.h"
 #include "platform/core/ProgramFolder.h"

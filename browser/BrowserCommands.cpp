@@ -7,11 +7,13 @@
 
 #include "browser/BrowserChrome.h"
 #include "browser/core/FileFilters.h"
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 #include "browser/frmSokPaSiden.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
+#include "dialogs/DialogCommands.h"
 #include "dialogs/HtmlHelp.h"
+#include "favourites/FavouritesCommands.h"
 #include "dialogs/frmMelding.h"
 #include "platform/MessageBox.h"
 #include "platform/Launcher.h"
@@ -67,9 +69,6 @@ void frmBrowser::registerCommands() {
 }
 
 // Commands whose windows live in the favourites and dialogs folders.
-void registerFavouritesCommands(frmBrowser& window);
-void registerPageDialogCommands(frmBrowser& window);
-void registerInfoDialogCommands(frmBrowser& window);
 
 void frmBrowser::registerOtherCommands() {
   registerFavouritesCommands(*this);

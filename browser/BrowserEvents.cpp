@@ -8,7 +8,7 @@
 #include "browser/BrowserChrome.h"
 #include "browser/core/ProgressMath.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 
 namespace vindel {
 

@@ -3,7 +3,7 @@
 
 #include "browser/BrowserChrome.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "platform/Sound.h"
 #include "platform/core/ProgramFolder.h"
 

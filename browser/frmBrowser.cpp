@@ -10,8 +10,8 @@
 #include "browser/BrowserChrome.h"
 #include "browser/frmSokPaSiden.h"
 #include "browser/core/CommandLine.h"
-#include "browser/core/Twips.h"
-#include "browser/modFelles.h"
+#include "common/core/Twips.h"
+#include "common/modFelles.h"
 #include "favourites/FavorittSlettFil.h"
 #include "platform/MessageBox.h"
 #include "platform/core/ProgramFolder.h"
@@ -70,7 +70,6 @@ frmBrowser::frmBrowser(std::unique_ptr<WebViewPort> view, Settings settings)
   buildMenus();
   buildLayout();
   connectViewEvents();
-  if (!felles().firstWindow) felles().firstWindow = this;
 }
 
 frmBrowser::~frmBrowser() {
@@ -81,7 +80,6 @@ frmBrowser::~frmBrowser() {
   tipAfterPage_.disconnect();
   tipCheck_.disconnect();
   tipLatest_.disconnect();
-  if (felles().firstWindow == this) felles().firstWindow = nullptr;
 }
 
 // ---------------------------------------------------------------- layout
@@ -266,15 +264,21 @@ void frmBrowser::Form_Load(bool servedPopUp) {
   // 13: pop-up state of this window.
   chrome_->showWarningBar(false);
   popUpTillatt_ = false;
-  if (!popUpBlocking_) {
-    lblStatusPop_.set_text("PopUp-blokkering er slått av!");
-    lblStatusPop_.show();
-  }
+  if (!popUpBlocking_) showPopUpBlocking(false);
   // 14: toolbar pictures.
   felles().ResMappe = programPath("\\Res") + "/";
   chrome_->loadPictures(felles().ResMappe);
   // 15: tip of the day, unless it has been switched off.
   if (!settings_.tipsDisabled()) showTipWhenPageIsUp();
+}
+
+void frmBrowser::showPopUpBlocking(bool blocking) {
+  if (blocking) {
+    lblStatusPop_.hide();
+    return;
+  }
+  lblStatusPop_.set_text("PopUp-blokkering er slått av!");
+  lblStatusPop_.show();
 }
 
 // The tip comes up over the loaded start page. Its own page shares the start

@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "browser/WebViewPort.h"
-#include "browser/core/RecentList.h"
-#include "browser/core/Settings.h"
+#include "web/WebViewPort.h"
+#include "common/core/RecentList.h"
+#include "common/core/Settings.h"
 #include "favourites/core/FavouritesMenu.h"
 #include "controls/SkinForm.h"
+#include "dialogs/BrowserHost.h"
 
 namespace vindel {
 
@@ -29,7 +30,7 @@ class frmSokPaSiden;
 // The browser window: toolbar, address box, web view, status bar and menus.
 // Creating one and calling Form_Load runs the opening sequence; closing it by
 // any means runs the closing sequence.
-class frmBrowser : public Gtk::Window {
+class frmBrowser : public Gtk::Window, public BrowserHost {
  public:
   // Design size: 11970 x 5985 twips.
   static constexpr int kDesignWidth = 798;
@@ -50,13 +51,21 @@ class frmBrowser : public Gtk::Window {
   void runCommand(const std::string& name);
   bool hasCommand(const std::string& name) const { return commands_.count(name) > 0; }
   // Windows of other parts of the program hook their menu commands in here.
-  void addCommand(const std::string& name, std::function<void()> command) {
+  void addCommand(const std::string& name, std::function<void()> command) override {
     commands_[name] = std::move(command);
   }
 
   WebViewPort& brwWebBrowser() { return *view_; }
   // Emitted when the window goes (closed or destroyed); owned windows follow.
-  sigc::signal<void()>& signal_gone() { return gone_; }
+  sigc::signal<void()>& signal_gone() override { return gone_; }
+
+  // What the dialogs ask of the window.
+  Gtk::Window& hostWindow() override { return *this; }
+  WebViewPort& webView() override { return *view_; }
+  std::string currentAddress() const override { return addressText(); }
+  void clearRecentAddresses() override { SisteSlett(); }
+  void showPopUpBlocking(bool blocking) override;
+  void refreshFavouritesMenu() override { FyllFavorittMeny(); }
   // The settings store this window reads and writes.
   const Settings& settings() const { return settings_; }
   Gtk::ComboBoxText& cboAddress() { return cboAddress_; }

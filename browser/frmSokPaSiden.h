@@ -7,7 +7,7 @@
 #include <gtkmm/label.h>
 #include <gtkmm/window.h>
 
-#include "browser/WebViewPort.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 

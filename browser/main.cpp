@@ -1,10 +1,10 @@
 // The browser program: its first window is the program.
 #include <gtkmm/main.h>
 
-#include "browser/WebKitView.h"
+#include "web/WebKitView.h"
 #include "browser/core/CommandLine.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -2,11 +2,11 @@
 // and the About window.
 #include <glibmm/main.h>
 
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "dialogs/DialogCommands.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmCal.h"
 #include "dialogs/frmTips.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 namespace {
@@ -50,26 +50,26 @@ void openCalendarModal() {
 }
 
 // The calendar alone over the hidden browser window.
-void openCalendarAlone(frmBrowser& owner) {
+void openCalendarAlone(BrowserHost& owner) {
   if (auto* open = calendarWindow().get(); open && open->get_visible()) {
     open->present();
     return;
   }
   auto& calendar = calendarWindow().keep(new frmCal());
   calendar.Form_Load();
-  calendar.showModeless(owner);
+  calendar.showModeless(owner.hostWindow());
 }
 
-void openTips(frmBrowser& owner) {
+void openTips(BrowserHost& owner) {
   if (auto* open = tipsWindow().get(); open && open->get_visible()) {
     open->reopen();
     return;
   }
   // The tip page shares the first browser window's web process.
-  frmBrowser* first = felles().firstWindow ? felles().firstWindow : &owner;
-  auto& tips = tipsWindow().keep(new frmTips(&first->brwWebBrowser()));
+  BrowserHost* first = BrowserHost::first() ? BrowserHost::first() : &owner;
+  auto& tips = tipsWindow().keep(new frmTips(&first->webView()));
   tips.Form_Load();
-  tips.showModeless(owner);
+  tips.showModeless(owner.hostWindow());
   // An owned window goes with its owner (and its view with the first window's).
   owner.signal_gone().connect(sigc::mem_fun(tips, &Gtk::Widget::hide));
   if (first != &owner) first->signal_gone().connect(sigc::mem_fun(tips, &Gtk::Widget::hide));
@@ -83,7 +83,7 @@ void openAbout() {
 
 }  // namespace
 
-void registerInfoDialogCommands(frmBrowser& window) {
+void registerInfoDialogCommands(BrowserHost& window) {
   window.addCommand("mnuKalender", [] { openCalendarModal(); });
   window.addCommand("start:kalender", [&window] { openCalendarAlone(window); });
   window.addCommand("mnuDagensTips", [&window] {

@@ -3,8 +3,8 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
 
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
+#include "dialogs/BrowserHost.h"
 #include "dialogs/frmMelding.h"
 #include "platform/core/ProgramFolder.h"
 
@@ -145,7 +145,7 @@ bool PageSettingDialog::on_TXTNEW_focus_in(GdkEventFocus*) {
 }
 
 void PageSettingDialog::on_cmdUseStd_click() {
-  if (frmBrowser* browser = felles().firstWindow) TXTNEW_.set_text(browser->addressText());
+  if (BrowserHost* browser = BrowserHost::first()) TXTNEW_.set_text(browser->currentAddress());
 }
 
 void PageSettingDialog::on_CMDok_click() {

@@ -9,7 +9,7 @@
 #include <gtkmm/entry.h>
 #include <gtkmm/label.h>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 #include "controls/wvCommand.h"
 #include "controls/wvShadeBox.h"
 #include "controls/wvTButton.h"

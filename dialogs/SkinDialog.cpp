@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "browser/core/Twips.h"
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/core/Twips.h"
+#include "dialogs/BrowserHost.h"
+#include "common/modFelles.h"
 #include "dialogs/HtmlHelp.h"
 
 namespace vindel {
@@ -73,8 +73,8 @@ Gtk::Window* SkinDialog::activeWindow() {
     if (window->get_modal()) modal = window;
   }
   if (modal) return modal;
-  frmBrowser* first = felles().firstWindow;
-  return first && first->get_visible() ? first : nullptr;
+  BrowserHost* first = BrowserHost::first();
+  return first && first->hostWindow().get_visible() ? &first->hostWindow() : nullptr;
 }
 
 void SkinDialog::runModal(Gtk::Window* owner) {

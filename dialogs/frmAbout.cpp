@@ -5,7 +5,7 @@
 #include <gdkmm/pixbuf.h>
 #include <unistd.h>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 #include "controls/core/Picture.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"

@@ -4,8 +4,9 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
 
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "dialogs/BrowserHost.h"
+#include "web/WebViewPort.h"
+#include "common/modFelles.h"
 #include "controls/GlibClock.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
@@ -149,7 +150,7 @@ void frmCal::closeWindow() {
   if (closed_) return;
   closed_ = true;
   Timer1_.stop();
-  if (auto* browser = felles().firstWindow) browser->brwWebBrowser().Stop();
+  if (auto* browser = BrowserHost::first()) browser->webView().Stop();
   hide();
   if (modalLoop_ && modalLoop_->is_running()) modalLoop_->quit();
   if (felles().Startmodus == "k") endProgram(0);

@@ -2,9 +2,8 @@
 
 #include <gtkmm/windowgroup.h>
 
-#include "browser/WebKitView.h"
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "dialogs/BrowserHost.h"
+#include "web/WebKitView.h"
 
 namespace vindel {
 
@@ -21,8 +20,8 @@ frmHjelp::frmHjelp() {
   // of its own the help stays usable beside the modal window that opened it.
   Gtk::WindowGroup::create()->add_window(*this);
   // Sharing the browser's web process makes the help come up at once.
-  if (auto* browser = felles().firstWindow)
-    view_ = browser->brwWebBrowser().createRelatedView();
+  if (auto* browser = BrowserHost::first())
+    view_ = browser->webView().createRelatedView();
   else
     view_ = std::make_unique<WebKitView>();
   add(view_->widget());

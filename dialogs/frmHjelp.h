@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "browser/WebViewPort.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 

@@ -1,6 +1,6 @@
 #include "dialogs/frmMelding.h"
 
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {

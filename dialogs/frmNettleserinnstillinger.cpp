@@ -1,6 +1,6 @@
 #include "dialogs/frmNettleserinnstillinger.h"
 
-#include "browser/WebKitView.h"
+#include "web/WebKitView.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/PageSettingDialog.h"
 #include "dialogs/frmMelding.h"

@@ -9,13 +9,13 @@
 
 #include <array>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 #include "controls/wvCheckBox.h"
 #include "controls/wvCommand.h"
 #include "controls/wvShadeBox.h"
 #include "dialogs/SettingsPage.h"
 #include "dialogs/SkinDialog.h"
-#include "dialogs/core/EngineOptions.h"
+#include "web/core/EngineOptions.h"
 
 namespace vindel {
 

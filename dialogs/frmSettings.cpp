@@ -1,7 +1,7 @@
 #include "dialogs/frmSettings.h"
 
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "dialogs/BrowserHost.h"
+#include "common/modFelles.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/PageSettingDialog.h"
 #include "dialogs/frmMelding.h"
@@ -172,7 +172,7 @@ void frmSettings::on_wvButton2_click() {
   if (VisMelding("Vil du slette alle siste internettadresser?", "Slette internettadresser",
                  apps::kBrowser, 1, 1) != 1)
     return;
-  if (frmBrowser* browser = felles().firstWindow) browser->SisteSlett();
+  if (BrowserHost* browser = BrowserHost::first()) browser->clearRecentAddresses();
 }
 
 void frmSettings::on_wvbAFI_click() {
@@ -181,15 +181,7 @@ void frmSettings::on_wvbAFI_click() {
 }
 
 void frmSettings::on_cmdLukk_click() {
-  if (frmBrowser* browser = felles().firstWindow) {
-    Gtk::Label& status = browser->lblStatusPop();
-    if (!wvButton3_.value()) {
-      status.set_text("PopUp-blokkering er slått av!");
-      status.show();
-    } else {
-      status.hide();
-    }
-  }
+  if (BrowserHost* browser = BrowserHost::first()) browser->showPopUpBlocking(wvButton3_.value());
   closeDialog();
 }
 

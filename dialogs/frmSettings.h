@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 #include "controls/wvCheckBox.h"
 #include "controls/wvCommand.h"
 #include "controls/wvShadeBox.h"

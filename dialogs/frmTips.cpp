@@ -1,6 +1,6 @@
 #include "dialogs/frmTips.h"
 
-#include "browser/WebKitView.h"
+#include "web/WebKitView.h"
 #include "controls/SkinWidget.h"
 #include "dialogs/SkinDialog.h"
 #include "platform/core/ProgramFolder.h"
@@ -91,12 +91,7 @@ void frmTips::reopen() {
 }
 
 void frmTips::on_wvButton1_click() {
-  // The page's own function, run in the page. Loading a "javascript:" address
-  // would run it too, but leaves the engine reporting a load that never ends.
-  if (auto* engine = dynamic_cast<WebKitView*>(TipBrowser_.get()))
-    engine->runScript(kNextTipScript);
-  else
-    TipBrowser_->Navigate(std::string("javascript:") + kNextTipScript);
+  TipBrowser_->runScript(kNextTipScript);
 }
 
 void frmTips::on_wvchkSjul_click() {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "browser/WebViewPort.h"
-#include "browser/core/Settings.h"
+#include "web/WebViewPort.h"
+#include "common/core/Settings.h"
 #include "controls/SkinForm.h"
 #include "controls/wvCheckBox.h"
 #include "controls/wvCommand.h"

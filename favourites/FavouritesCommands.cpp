@@ -1,7 +1,7 @@
 // The browser window's commands that open the favourites editor.
 #include <glibmm/main.h>
 
-#include "browser/frmBrowser.h"
+#include "favourites/FavouritesCommands.h"
 #include "favourites/frmFavoritter.h"
 
 namespace vindel {
@@ -22,9 +22,9 @@ void openEditor(bool modal, Gtk::Window* owner) {
 // closed; the editor is modal and has no owner.
 // "start:favoritter": the editor alone, for the "f" switch, owned by the
 // hidden browser window; closing it ends the program.
-void registerFavouritesCommands(frmBrowser& window) {
+void registerFavouritesCommands(BrowserHost& window) {
   window.addCommand("mnuFavoritterEdit", [] { openEditor(true, nullptr); });
-  window.addCommand("start:favoritter", [&window] { openEditor(false, &window); });
+  window.addCommand("start:favoritter", [&window] { openEditor(false, &window.hostWindow()); });
 }
 
 }  // namespace vindel

@@ -3,8 +3,8 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
 
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "dialogs/BrowserHost.h"
+#include "common/modFelles.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
 #include "favourites/core/FavouritesEditor.h"
@@ -147,7 +147,7 @@ void frmEndre::Form_Load() {
   if (felles().NyFavoritt) {
     set_title(kNyTittel);
     lblToppTekst_.set_text(kNyOverskrift);
-    if (frmBrowser* browser = felles().firstWindow) txtURL_.set_text(browser->addressText());
+    if (BrowserHost* browser = BrowserHost::first()) txtURL_.set_text(browser->currentAddress());
     txtKommentar_.set_text(felles().SideTittel);
   } else {
     set_title(kEndreTittel);

@@ -8,8 +8,9 @@
 #include <map>
 #include <string>
 
-#include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "dialogs/BrowserHost.h"
+#include "web/WebViewPort.h"
+#include "common/modFelles.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
 #include "dialogs/frmMelding.h"
@@ -388,9 +389,9 @@ void frmFavoritter::Form_Unload() {
   if (lukket_) return;
   lukket_ = true;
   hide();
-  if (frmBrowser* browser = felles().firstWindow) {
-    browser->FyllFavorittMeny();
-    browser->brwWebBrowser().Stop();
+  if (BrowserHost* browser = BrowserHost::first()) {
+    browser->refreshFavouritesMenu();
+    browser->webView().Stop();
   }
   closed_.emit();
   if (felles().Startmodus == "f") endProgram(0);

@@ -1,6 +1,6 @@
 // Address completion: whatever the user types gives either nothing (blank
 // text) or an address with a scheme, and completing it again changes nothing.
-#include "browser/core/AddressCompletion.h"
+#include "web/core/AddressCompletion.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/PathIsUrl.h"
 

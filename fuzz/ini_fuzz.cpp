@@ -3,8 +3,8 @@
 // it was, and the values read convert safely to truth values and numbers.
 #include <cmath>
 
-#include "browser/core/Settings.h"
-#include "browser/core/SettingsStore.h"
+#include "common/core/Settings.h"
+#include "common/core/SettingsStore.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

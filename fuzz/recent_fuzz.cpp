@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "browser/core/RecentList.h"
+#include "common/core/RecentList.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/Cp1252.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/WebViewPort.h"
+#include "web/WebViewPort.h"
 
 namespace vindel::testing {
 

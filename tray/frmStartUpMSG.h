@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 #include "controls/SkinForm.h"
 #include "controls/wvButton.h"
 #include "controls/wvShadeForm.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "browser/WebKitView.h"
+#include "web/WebKitView.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "dialogs/frmMelding.h"
 #include "platform/Sound.h"
 #include "platform/core/ProgramFolder.h"

@@ -4,8 +4,8 @@
 #include <gtkmm/separatormenuitem.h>
 
 #include "browser/core/CommandLine.h"
-#include "browser/core/RecentList.h"
-#include "browser/modFelles.h"
+#include "common/core/RecentList.h"
+#include "common/modFelles.h"
 #include "dialogs/frmMelding.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 
 namespace vindel {
 

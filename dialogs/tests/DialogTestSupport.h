@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "controls/ButtonWidget.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/frmMelding.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/core/AboutTexts.h"
 #include "dialogs/frmMelding.h"

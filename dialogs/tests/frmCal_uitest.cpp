@@ -7,7 +7,7 @@
 
 #include "browser/core/CommandLine.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "dialogs/HtmlHelp.h"
 #include "platform/core/ProgramFolder.h"
 #include "testing/FakeWebView.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "platform/core/ProgramFolder.h"
 #include "testing/GtkTestUtil.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "browser/WebKitView.h"
+#include "web/WebKitView.h"
 #include "browser/frmBrowser.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "testing/GtkTestUtil.h"

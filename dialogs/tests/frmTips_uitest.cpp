@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "browser/WebKitView.h"
+#include "web/WebKitView.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "platform/core/ProgramFolder.h"
 #include "testing/FakeWebView.h"
 #include "testing/ButtonClick.h"

@@ -8,9 +8,9 @@
 #include <gtkmm/settings.h>
 #include <sys/stat.h>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 #include "browser/frmBrowser.h"
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/frmMelding.h"
 #include "favourites/core/FavouritesFile.h"

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "browser/core/SettingsStore.h"
+#include "common/core/SettingsStore.h"
 
 namespace vindel::tray {
 

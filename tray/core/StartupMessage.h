@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 
 namespace vindel::tray {
 

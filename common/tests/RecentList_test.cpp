@@ -1,4 +1,4 @@
-#include "browser/core/RecentList.h"
+#include "common/core/RecentList.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -3,7 +3,7 @@
 #include <gtkmm/window.h>
 #include <webkit2/webkit2.h>
 
-#include "browser/WebViewPort.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 
@@ -32,8 +32,7 @@ class WebKitView : public WebViewPort {
   void Find(const std::string& text, bool matchCase, bool backwards) override;
   void FindFinish() override;
 
-  // Runs a function of the page's script, for pages of our own (the tip page).
-  void runScript(const std::string& script);
+  void runScript(const std::string& script) override;
 
   // Applies the engine settings of the settings store to every view: JavaScript
   // and pictures to each view in a window, the cookie policy to the process's

@@ -1,4 +1,4 @@
-#include "dialogs/core/EngineOptions.h"
+#include "web/core/EngineOptions.h"
 
 #include <strings.h>
 

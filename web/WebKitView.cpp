@@ -1,4 +1,4 @@
-#include "browser/WebKitView.h"
+#include "web/WebKitView.h"
 
 #include <glibmm/main.h>
 #include <gtkmm/widget.h>
@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "browser/core/AddressCompletion.h"
-#include "browser/WebKitPageActions.h"
-#include "browser/core/Settings.h"
-#include "dialogs/core/EngineOptions.h"
+#include "web/core/AddressCompletion.h"
+#include "web/WebKitPageActions.h"
+#include "common/core/Settings.h"
+#include "web/core/EngineOptions.h"
 
 namespace vindel {
 namespace {
@@ -48,7 +48,11 @@ WebKitWebContext* WebKitView::context() {
 }
 
 WebKitView::WebKitView()
-    : WebKitView(WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context()))) {}
+    : WebKitView(WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context()))) {
+  // The engine keeps no cookie policy between processes: a window over the
+  // engine brings the stored one in before its first page.
+  applyStoredSettings();
+}
 
 WebKitView::WebKitView(WebKitWebView* view) : view_(view) {
   g_object_ref_sink(view_);

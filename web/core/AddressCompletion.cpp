@@ -1,4 +1,4 @@
-#include "browser/core/AddressCompletion.h"
+#include "web/core/AddressCompletion.h"
 
 #include <glib.h>
 

@@ -1,5 +1,5 @@
 // The web view port over the real engine, on local pages.
-#include "browser/WebKitView.h"
+#include "web/WebKitView.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/window.h>
@@ -99,7 +99,7 @@ TEST_F(WebKitViewTest, FindReportsFoundAndNotFound) {
 
 #include <dirent.h>
 
-#include "browser/WebKitPageActions.h"
+#include "web/WebKitPageActions.h"
 
 namespace vindel {
 namespace {

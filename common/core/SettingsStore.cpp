@@ -1,4 +1,4 @@
-#include "browser/core/SettingsStore.h"
+#include "common/core/SettingsStore.h"
 
 #include <fcntl.h>
 #include <strings.h>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "browser/WebViewPort.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 

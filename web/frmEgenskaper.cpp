@@ -1,4 +1,4 @@
-#include "browser/frmEgenskaper.h"
+#include "web/frmEgenskaper.h"
 
 #include <cstdio>
 

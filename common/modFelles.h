@@ -6,8 +6,6 @@
 
 namespace vindel {
 
-class frmBrowser;
-
 // Values shared by every window of one browser process.
 struct Felles {
   // Additional browser windows open in this process (0 while only the first is).
@@ -22,8 +20,6 @@ struct Felles {
   bool NyFavoritt = false;
   // The last answer of the program's own message dialog.
   std::int16_t MeldingSvar = 0;
-  // The browser window created at start; dialogs reach back into it.
-  frmBrowser* firstWindow = nullptr;
   // The command line the process was started with, applied by every window
   // that opens in it.
   std::string commandLine;

@@ -1,12 +1,12 @@
-#include "browser/core/SettingsStore.h"
+#include "common/core/SettingsStore.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "browser/core/Settings.h"
-#include "browser/core/Twips.h"
+#include "common/core/Settings.h"
+#include "common/core/Twips.h"
 #include "testing/TempDir.h"
 
 namespace vindel {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 
 namespace vindel {
 

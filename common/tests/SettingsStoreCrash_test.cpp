@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "browser/core/SettingsStore.h"
+#include "common/core/SettingsStore.h"
 #include "testing/ChildProcess.h"
 #include "testing/TempDir.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "browser/WebViewPort.h"
+#include "web/WebViewPort.h"
 
 namespace Gtk {
 class Window;

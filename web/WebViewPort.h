@@ -60,6 +60,11 @@ class WebViewPort {
   virtual void Find(const std::string& text, bool matchCase, bool backwards) = 0;
   virtual void FindFinish() = 0;
 
+  // Runs a function of the page's own script (pages of our own, such as the
+  // tip page). Loading a "javascript:" address would run it too, but leaves
+  // the engine reporting a load that never ends; doubles record it that way.
+  virtual void runScript(const std::string& script) { Navigate("javascript:" + script); }
+
   // A view that shares this one's web process; the engine only lets a page's
   // pop-up load into a view made this way.
   virtual std::unique_ptr<WebViewPort> createRelatedView() = 0;

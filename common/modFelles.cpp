@@ -1,4 +1,4 @@
-#include "browser/modFelles.h"
+#include "common/modFelles.h"
 
 #include <gtk/gtk.h>
 

@@ -1,4 +1,4 @@
-#include "browser/frmForhandsvisning.h"
+#include "web/frmForhandsvisning.h"
 
 #include <glibmm/main.h>
 

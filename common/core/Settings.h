@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "browser/core/SettingsStore.h"
+#include "common/core/SettingsStore.h"
 
 namespace vindel {
 

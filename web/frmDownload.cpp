@@ -1,8 +1,8 @@
-#include "browser/frmDownload.h"
+#include "web/frmDownload.h"
 
 #include <glibmm/main.h>
 
-#include "browser/frmEgenskaper.h"
+#include "web/frmEgenskaper.h"
 
 namespace vindel {
 

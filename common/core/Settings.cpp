@@ -1,4 +1,4 @@
-#include "browser/core/Settings.h"
+#include "common/core/Settings.h"
 
 #include <strings.h>
 

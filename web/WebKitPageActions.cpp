@@ -1,4 +1,4 @@
-#include "browser/WebKitPageActions.h"
+#include "web/WebKitPageActions.h"
 
 #include <glibmm/fileutils.h>
 #include <glibmm/main.h>
@@ -9,9 +9,9 @@
 
 #include <cstdio>
 
-#include "browser/frmDownload.h"
-#include "browser/frmEgenskaper.h"
-#include "browser/frmForhandsvisning.h"
+#include "web/frmDownload.h"
+#include "web/frmEgenskaper.h"
+#include "web/frmForhandsvisning.h"
 
 namespace vindel::pageactions {
 namespace {

@@ -1,4 +1,4 @@
-#include "browser/core/RecentList.h"
+#include "common/core/RecentList.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
