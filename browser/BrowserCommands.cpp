@@ -30,10 +30,10 @@ void frmBrowser::registerCommands() {
       {"tool:3", [this] { reload(true); }},
       {"tool:4", [this] { goHome(true); }},
       {"tool:5", [this] { goSearchPage(true); }},
-      {"cmdgå", [this] { onGoClicked(); }},
+      {"cmdgå", [this] { navigateFromAddressBox(true); }},
       {"tool:7", [this] { blockPopUpsAgain(); }},
       {"wvbTillatPopUp", [this] { allowPopUps(); }},
-      {"wvbClosePopUp", [this] { closeWarningBar(); }},
+      {"wvbClosePopUp", [this] { popUps_.closeBar(); }},
       // "&Fil"
       {"mnuNyttVindu", [this] { newWindow(); }},
       {"mnuForrige", [this] { goBack(false); }},
@@ -58,8 +58,8 @@ void frmBrowser::registerCommands() {
       {"mnuHvaErDette", [this] { HtmlHelp(this, help::kToolbar); }},
       {"tool:6",
        [this] {
-         startLoadWatcher();
-         popUpFavourites();
+         loadWatcher_.start();
+         menus_.popUpFavourites();
        }},
       // "&Endre"
       {"mnuKopier", [this] { pageCommand(PageCommand::Copy); }},
@@ -83,69 +83,56 @@ void frmBrowser::runCommand(const std::string& name) {
 
 // ---------------------------------------------------------------- load watcher
 
-void frmBrowser::startLoadWatcher() {
-  if (timTimer_.connected()) return;
-  timTimer_ = Glib::signal_timeout().connect([this] { return onLoadWatcherTick(); }, 5);
-}
-
-bool frmBrowser::onLoadWatcherTick() {
-  if (view_->Busy()) {
-    chrome_->showProgress(true);
-    return true;
-  }
+void frmBrowser::finishWatchedLoad() {
   setAddressText(view_->LocationURL());
   chrome_->showProgress(false);
   chrome_->setProgress(0, 100);
-  return false;
 }
 
 // ---------------------------------------------------------------- navigation
 
 void frmBrowser::goBack(bool watch) {
-  if (watch) startLoadWatcher();
+  if (watch) loadWatcher_.start();
   view_->GoBack();
 }
 
 void frmBrowser::goForward(bool watch) {
-  if (watch) startLoadWatcher();
+  if (watch) loadWatcher_.start();
   view_->GoForward();
 }
 
 void frmBrowser::stopFromToolbar() {
-  startLoadWatcher();
-  timTimer_.disconnect();
+  loadWatcher_.stop();
   view_->Stop();
   setAddressText(view_->LocationURL());
   chrome_->showProgress(false);
 }
 
 void frmBrowser::stopFromMenu() {
-  timTimer_.disconnect();
+  loadWatcher_.stop();
   view_->Stop();
   set_title("Vindel Nettleser - " + view_->LocationName());
   setAddressText(view_->LocationURL());
 }
 
 void frmBrowser::reload(bool watch) {
-  if (watch) startLoadWatcher();
+  if (watch) loadWatcher_.start();
   view_->Refresh();
 }
 
 void frmBrowser::goHome(bool watch) {
-  if (watch) startLoadWatcher();
+  if (watch) loadWatcher_.start();
   view_->Navigate(settings_.startPage());
 }
 
 void frmBrowser::goSearchPage(bool watch) {
-  if (watch) startLoadWatcher();
+  if (watch) loadWatcher_.start();
   view_->Navigate(settings_.searchPage());
 }
 
 void frmBrowser::newWindow() {
-  saveWindowSize();
-  if (!minimised_) saveWindowState();
+  savePlacementAndAddress();
   SisteSkriv();
-  saveAddress();
   startProgram({programFolder() + "/vindel", "/s"});
 }
 
@@ -198,15 +185,6 @@ void frmBrowser::openFile() {
   view_->Navigate(path);
   SisteLeggTil(path);
 }
-
-void frmBrowser::popUpFavourites() {
-  if (!mnuFavoritter_ || !get_realized()) return;
-  Gdk::Rectangle at(246, 37 + menuBar_.get_allocated_height(), 1, 1);
-  mnuFavoritter_->popup_at_rect(get_window(), at, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST,
-                                nullptr);
-}
-
-void frmBrowser::popUpMouseMenu(GdkEvent* event) { mnuMouse_.popup_at_pointer(event); }
 
 // ---------------------------------------------------------------- messages
 
@@ -295,29 +273,20 @@ void frmBrowser::setAddressText(const std::string& text) {
   settingAddress_ = false;
 }
 
-void frmBrowser::navigateFromAddressBox() {
-  startLoadWatcher();
-  view_->Navigate(addressText());
-  view_->GrabFocus();
-}
-
-void frmBrowser::onAddressActivate() {
-  navigateFromAddressBox();
-  SisteLeggTil(addressText());
+// Enter in the address box and "Gå" go the same way; a choice from the list
+// or a favourite is already on the list.
+void frmBrowser::navigateFromAddressBox(bool remember) {
+  loadWatcher_.start();
+  const std::string address = addressText();
+  view_->Navigate(address);
+  if (remember) SisteLeggTil(address);
   view_->GrabFocus();
 }
 
 void frmBrowser::onAddressChanged() {
   // Typing fires "changed" too; only a choice from the list navigates.
   if (settingAddress_ || cboAddress_.get_active_row_number() < 0) return;
-  navigateFromAddressBox();
-}
-
-void frmBrowser::onGoClicked() {
-  startLoadWatcher();
-  view_->Navigate(addressText());
-  SisteLeggTil(addressText());
-  view_->GrabFocus();
+  navigateFromAddressBox(false);
 }
 
 // ---------------------------------------------------------------- keys

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "browser/BrowserChrome.h"
-#include "browser/core/ProgressMath.h"
+#include "browser/core/WindowRules.h"
 #include "browser/frmBrowser.h"
 #include "common/modFelles.h"
 
@@ -14,8 +14,10 @@ namespace vindel {
 
 void frmBrowser::connectViewEvents() {
   auto& v = *view_;
-  v.StatusTextChange.connect(sigc::mem_fun(*this, &frmBrowser::onStatusTextChange));
-  v.ProgressChange.connect(sigc::mem_fun(*this, &frmBrowser::onProgressChange));
+  v.StatusTextChange.connect(sigc::mem_fun(status_, &StatusBar::showText));
+  v.ProgressChange.connect([this](long progress, long progressMax) {
+    status_.showProgress(progress, progressMax, *chrome_);
+  });
   v.DownloadComplete.connect(sigc::mem_fun(*this, &frmBrowser::onDownloadComplete));
   v.TitleChange.connect(sigc::mem_fun(*this, &frmBrowser::onTitleChange));
   v.WindowSetWidth.connect(sigc::mem_fun(*this, &frmBrowser::onWindowSetWidth));
@@ -26,21 +28,10 @@ void frmBrowser::connectViewEvents() {
   v.NewWindow2.connect(sigc::mem_fun(*this, &frmBrowser::onNewWindow2));
 }
 
-void frmBrowser::onStatusTextChange(const std::string& text) { lblUrl_.set_text(text); }
-
-void frmBrowser::onProgressChange(long progress, long progressMax) {
-  auto clamp32 = [](long v) {
-    return static_cast<std::int32_t>(std::clamp<long>(v, INT32_MIN, INT32_MAX));
-  };
-  const ProgressDisplay shown = ProgressChange(clamp32(progress), clamp32(progressMax));
-  if (shown.barMax && shown.barValue) chrome_->setProgress(*shown.barValue, *shown.barMax);
-  if (shown.label) lblStatus_.set_text(*shown.label);
-  if (shown.repaintLabel) lblStatus_.queue_draw();
-}
-
 void frmBrowser::onDownloadComplete() {
   setAddressText(view_->LocationURL());
-  lblStatus_.set_text("");
+  status_.clearPercentage();
+  tip_.pageFinished();
 }
 
 void frmBrowser::onTitleChange(const std::string& title) {
@@ -50,8 +41,8 @@ void frmBrowser::onTitleChange(const std::string& title) {
 
 namespace {
 
-// A page may ask for any size; the window stays usable and on the screen.
-int keepOnScreen(Gtk::Window& window, int wanted, bool horizontal) {
+// The work area of the window's monitor along one side.
+int screenLimit(Gtk::Window& window, bool horizontal) {
   int limit = 4096;
   if (auto screen = window.get_screen()) {
     Gdk::Rectangle area;
@@ -64,8 +55,7 @@ int keepOnScreen(Gtk::Window& window, int wanted, bool horizontal) {
       limit = horizontal ? area.get_width() : area.get_height();
     }
   }
-  constexpr int kSmallest = 100;
-  return std::clamp(wanted, kSmallest, std::max(kSmallest, limit));
+  return limit;
 }
 
 }  // namespace
@@ -73,16 +63,14 @@ int keepOnScreen(Gtk::Window& window, int wanted, bool horizontal) {
 void frmBrowser::onWindowSetWidth(int width) {
   int w = 0, h = 0;
   get_size(w, h);
-  resize(keepOnScreen(*this, width, true), h);
+  resize(keepOnScreen(width, screenLimit(*this, true)), h);
 }
 
 void frmBrowser::onWindowSetHeight(int height) {
   int w = 0, h = 0;
   get_size(w, h);
-  // The page area gets the height asked for, beside toolbar, address row,
-  // menu, caption and status bar (1500 twips).
-  const long wanted = static_cast<long>(height) + chrome_->toolbarHeight() + 100;
-  resize(w, keepOnScreen(*this, static_cast<int>(std::min<long>(wanted, INT32_MAX)), false));
+  const int wanted = windowHeightForPage(height, chrome_->toolbarHeight());
+  resize(w, keepOnScreen(wanted, screenLimit(*this, false)));
 }
 
 void frmBrowser::onWindowClosing(bool, bool& cancel) {
@@ -98,6 +86,8 @@ void frmBrowser::onNavigateError(const std::string& url, int) {
   if (!remembered.empty() && remembered != url) view_->Navigate(remembered);
 }
 
-void frmBrowser::onCrashed() { lblUrl_.set_text("Siden sluttet å svare. Trykk F5 for å laste den inn på nytt."); }
+void frmBrowser::onCrashed() {
+  status_.showText("Siden sluttet å svare. Trykk F5 for å laste den inn på nytt.");
+}
 
 }  // namespace vindel

@@ -3,13 +3,13 @@
 #include <glibmm/main.h>
 #include <gtkmm/separatormenuitem.h>
 
-#include "browser/frmBrowser.h"
+#include "browser/BrowserMenus.h"
 #include "favourites/core/FavouritesFile.h"
 #include "favourites/core/FavouritesMenu.h"
 
 namespace vindel {
 
-void frmBrowser::buildFavouritesMenu(Gtk::Menu& menu) {
+void BrowserMenus::buildFavouritesMenu(Gtk::Menu& menu) {
   for (const auto& punkt : fasteMenypunkter()) {
     switch (punkt.slag) {
       case FastMenypunkt::Slag::Skillelinje:
@@ -19,7 +19,7 @@ void frmBrowser::buildFavouritesMenu(Gtk::Menu& menu) {
         auto& item = addMenuItem(menu, punkt.tekst, "");
         const std::string address = fastAdresse(punkt);
         // The address box is left alone until the view reports the new page.
-        item.signal_activate().connect([this, address] { view_->Navigate(address); });
+        item.signal_activate().connect([this, address] { actions_.openSite(address); });
         break;
       }
       case FastMenypunkt::Slag::Undermeny: {
@@ -32,13 +32,7 @@ void frmBrowser::buildFavouritesMenu(Gtk::Menu& menu) {
   mnuFavoritterEdit_ = &addMenuItem(*mnuFavoritter_, kLagEndreFavoritter, "");
   mnuFavoritterEdit_->signal_activate().connect([this] {
     // The editor opens once the menu has closed.
-    tmrFavoritter_.disconnect();
-    tmrFavoritter_ = Glib::signal_timeout().connect(
-        [this] {
-          runCommand("mnuFavoritterEdit");
-          return false;
-        },
-        1);
+    tmrFavoritter_.start(1, false, [this] { actions_.run("mnuFavoritterEdit"); });
   });
   addSeparator(*mnuFavoritter_);
   mnuFavoritter_->show_all();
@@ -52,23 +46,20 @@ constexpr std::size_t kItemsPerMenu = 500;
 
 }  // namespace
 
-std::unique_ptr<Gtk::MenuItem> frmBrowser::favouriteItem(const BrukerMenypunkt& punkt) {
+std::unique_ptr<Gtk::MenuItem> BrowserMenus::favouriteItem(const BrukerMenypunkt& punkt) {
   std::unique_ptr<Gtk::MenuItem> item;
   if (punkt.skillelinje) {
     item = std::make_unique<Gtk::SeparatorMenuItem>();
   } else {
     item = std::make_unique<Gtk::MenuItem>(punkt.etikett, true);
     const std::string address = punkt.adresse;
-    item->signal_activate().connect([this, address] {
-      setAddressText(address);
-      navigateFromAddressBox();
-    });
+    item->signal_activate().connect([this, address] { actions_.openFavourite(address); });
   }
   item->show();
   return item;
 }
 
-void frmBrowser::FyllFavorittMeny() {
+void BrowserMenus::FyllFavorittMeny() {
   for (auto& item : userFavouriteItems_) mnuFavoritter_->remove(*item);
   userFavouriteItems_.clear();
   favouriteGroups_.clear();

@@ -6,7 +6,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/stylecontext.h>
 
-#include "browser/frmBrowser.h"
+#include "browser/BrowserMenus.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {
@@ -38,7 +38,7 @@ std::string menuPicturePath(const std::string& key) {
 
 }  // namespace
 
-void frmBrowser::MenyBilde(int menuPosition, int itemPosition, const std::string& pictureFile) {
+void BrowserMenus::MenyBilde(int menuPosition, int itemPosition, const std::string& pictureFile) {
   auto tops = menuBar_.get_children();
   if (menuPosition < 0 || menuPosition >= static_cast<int>(tops.size())) return;
   auto* top = dynamic_cast<Gtk::MenuItem*>(tops[menuPosition]);
@@ -74,11 +74,11 @@ void frmBrowser::MenyBilde(int menuPosition, int itemPosition, const std::string
   box->show_all();
 }
 
-void frmBrowser::menuPictures() {
+void BrowserMenus::menuPictures() {
   for (const auto& p : kMenuPictures) MenyBilde(p.menu, p.item, menuPicturePath(p.key));
 }
 
-void frmBrowser::MenyBakgrunn() {
+void BrowserMenus::MenyBakgrunn() {
   static Glib::RefPtr<Gtk::CssProvider> provider;
   if (!provider) {
     provider = Gtk::CssProvider::create();

@@ -1,7 +1,6 @@
 // The pop-up blocker: every new window a page asks for is decided here.
-#include <glibmm/main.h>
-
 #include "browser/BrowserChrome.h"
+#include "browser/core/WindowRules.h"
 #include "browser/frmBrowser.h"
 #include "common/modFelles.h"
 #include "platform/Sound.h"
@@ -9,49 +8,34 @@
 
 namespace vindel {
 
+void frmBrowser::PopUpDisplay::showWarningBar(bool visible) {
+  window_.chrome_->showWarningBar(visible);
+}
+
+void frmBrowser::PopUpDisplay::showBlockAgain(bool visible) {
+  window_.chrome_->showBlockAgain(visible);
+}
+
+void frmBrowser::PopUpDisplay::showNote(const std::string& text) {
+  window_.status_.showNote(text);
+}
+
+void frmBrowser::PopUpDisplay::chime() { playSoundAsync(programPath("\\Res\\popup.WAV")); }
+
 bool frmBrowser::warningBarVisible() const { return chrome_->warningBarVisible(); }
 bool frmBrowser::blockAgainVisible() const { return chrome_->blockAgainVisible(); }
 
 void frmBrowser::onNewWindow2(NewWindowRequest& request) {
   request.cancel = true;
   // Read afresh: the options dialog of any window may have changed it.
-  const bool blocking = settings_.popUpBlocking();
-  if (blocking && !popUpTillatt_) {
-    refusePopUp();
-    return;
-  }
-  servePopUp(request);
-}
-
-void frmBrowser::refusePopUp() {
-  playSoundAsync(programPath("\\Res\\popup.WAV"));
-  if (chrome_->warningBarVisible()) {
-    flashWarningBar();
-    return;
-  }
-  chrome_->showWarningBar(true);
-}
-
-// Three flashes of 100 ms off and 100 ms on, run by a timer so the window
-// keeps working. A page asking again while the bar flashes does not start
-// another round.
-void frmBrowser::flashWarningBar() {
-  if (flash_.connected()) return;
-  flashStep_ = 0;
-  chrome_->showWarningBar(false);
-  flash_ = Glib::signal_timeout().connect(
-      [this] {
-        ++flashStep_;
-        chrome_->showWarningBar(flashStep_ % 2 == 1);
-        return flashStep_ < 5;
-      },
-      100);
+  if (popUps_.decide(settings_.popUpBlocking())) servePopUp(request);
 }
 
 void frmBrowser::servePopUp(NewWindowRequest& request) {
   request.cancel = false;
-  saveWindowSize();
-  if (!minimised_) saveWindowState();
+  int width = 0, height = 0;
+  get_size(width, height);
+  savePlacement(settings_, {width, height, minimised_, maximised_});
   ++felles().AntallVinduer;
   auto port = view_->createRelatedView();
   WebViewPort* served = port.get();
@@ -63,25 +47,11 @@ void frmBrowser::servePopUp(NewWindowRequest& request) {
   request.served = served;
 }
 
-void frmBrowser::allowPopUps() {
-  popUpTillatt_ = true;
-  chrome_->showWarningBar(false);
-  flash_.disconnect();
-  chrome_->showBlockAgain(true);
-  lblStatusPop_.set_text("PopUp-vinduer er tillatt!");
-  lblStatusPop_.show();
-}
+void frmBrowser::allowPopUps() { popUps_.allow(); }
 
 void frmBrowser::blockPopUpsAgain() {
-  startLoadWatcher();
-  popUpTillatt_ = false;
-  chrome_->showBlockAgain(false);
-  lblStatusPop_.hide();
-}
-
-void frmBrowser::closeWarningBar() {
-  flash_.disconnect();
-  chrome_->showWarningBar(false);
+  loadWatcher_.start();
+  popUps_.blockAgain();
 }
 
 }  // namespace vindel

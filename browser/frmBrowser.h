@@ -3,22 +3,20 @@
 #include <gtkmm/box.h>
 #include <gtkmm/comboboxtext.h>
 #include <gtkmm/label.h>
-#include <gtkmm/menu.h>
-#include <gtkmm/menubar.h>
-#include <gtkmm/menuitem.h>
-#include <gtkmm/separatormenuitem.h>
 #include <gtkmm/window.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "browser/BrowserMenus.h"
+#include "browser/StatusBar.h"
+#include "browser/core/LoadWatcher.h"
+#include "browser/core/PopUpBar.h"
 #include "web/WebViewPort.h"
 #include "common/core/RecentList.h"
 #include "common/core/Settings.h"
-#include "favourites/core/FavouritesMenu.h"
 #include "controls/SkinForm.h"
 #include "dialogs/BrowserHost.h"
 
@@ -69,25 +67,25 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   // The settings store this window reads and writes.
   const Settings& settings() const { return settings_; }
   Gtk::ComboBoxText& cboAddress() { return cboAddress_; }
-  Gtk::Label& lblStatusPop() { return lblStatusPop_; }
-  Gtk::Label& lblStatus() { return lblStatus_; }
-  Gtk::Label& lblUrl() { return lblUrl_; }
+  Gtk::Label& lblStatusPop() { return status_.lblStatusPop(); }
+  Gtk::Label& lblStatus() { return status_.lblStatus(); }
+  Gtk::Label& lblUrl() { return status_.lblUrl(); }
   std::string addressText() const;
   void setAddressText(const std::string& text);
 
-  bool PopUpTillatt() const { return popUpTillatt_; }
+  bool PopUpTillatt() const { return popUps_.allowed(); }
   bool warningBarVisible() const;
   bool blockAgainVisible() const;
   bool isMinimised() const { return minimised_; }
   bool isMaximised() const { return maximised_; }
-  bool loadWatcherRunning() const { return timTimer_.connected(); }
+  bool loadWatcherRunning() const { return loadWatcher_.running(); }
   frmSokPaSiden* findWindow() { return find_.get(); }
   // The toolbar's context menu, opened where the right button was released.
-  void popUpMouseMenu(GdkEvent* event);
+  void popUpMouseMenu(GdkEvent* event) { menus_.popUpMouseMenu(event); }
 
   // The favourites menu's user part, rebuilt from the favourites file.
-  void FyllFavorittMeny();
-  Gtk::Menu& mineFavoritter() { return *mnuFavoritter_; }
+  void FyllFavorittMeny() { menus_.FyllFavorittMeny(); }
+  Gtk::Menu& mineFavoritter() { return menus_.mineFavoritter(); }
 
   // The recent-address list of the address box.
   const RecentList& recentList() const { return recent_; }
@@ -100,35 +98,30 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   bool on_key_press_event(GdkEventKey* event) override;
 
  private:
-  friend class BrowserChrome;
+  // The pop-up blocker's face: the chrome's bar, the status note, the chime.
+  class PopUpDisplay : public PopUpBar::Display {
+   public:
+    explicit PopUpDisplay(frmBrowser& window) : window_(window) {}
+    void showWarningBar(bool visible) override;
+    void showBlockAgain(bool visible) override;
+    void showNote(const std::string& text) override;
+    void chime() override;
+
+   private:
+    frmBrowser& window_;
+  };
 
   // Construction.
   void buildLayout();
-  void buildMenus();
   void registerCommands();
   void registerOtherCommands();
   void connectViewEvents();
   void applyResizeRule(int width, int height);
-  // A menu item whose activation runs the named command (none when empty).
-  Gtk::MenuItem& addMenuItem(Gtk::Menu& menu, const std::string& caption,
-                             const std::string& command, const std::string& accel = "");
-  void addSeparator(Gtk::Menu& menu);
-  void buildFavouritesMenu(Gtk::Menu& menu);
-  std::unique_ptr<Gtk::MenuItem> favouriteItem(const BrukerMenypunkt& punkt);
-
-  // Menu decoration.
-  void MenyBilde(int menuPosition, int itemPosition, const std::string& pictureFile);
-  void menuPictures();
-  void MenyBakgrunn();
-  void showTipWhenPageIsUp();
 
   // Opening and closing.
-  void restoreWindowSize();
-  void restoreWindowState();
+  void restoreWindowPlacement();
   void interpretCommandLine(bool servedPopUp);
-  void saveWindowSize();
-  void saveWindowState();
-  void saveAddress();
+  void savePlacementAndAddress();
   void showCommandLineHelp();
   void removeFavouritesFile();
 
@@ -144,8 +137,7 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   void showNavigateError();
 
   // Commands.
-  void startLoadWatcher();
-  bool onLoadWatcherTick();
+  void finishWatchedLoad();
   void goBack(bool watch);
   void goForward(bool watch);
   void stopFromToolbar();
@@ -158,25 +150,17 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   void saveAs();
   void printPreview();
   void findOnPage();
-  void popUpFavourites();
   void pageCommand(PageCommand command);
-  void navigateFromAddressBox();
-  void onAddressActivate();
+  void navigateFromAddressBox(bool remember);
   void onAddressChanged();
-  void onGoClicked();
 
   // Pop-up blocker.
   void onNewWindow2(NewWindowRequest& request);
-  void refusePopUp();
   void servePopUp(NewWindowRequest& request);
-  void flashWarningBar();
   void allowPopUps();
   void blockPopUpsAgain();
-  void closeWarningBar();
 
   // Web view events.
-  void onStatusTextChange(const std::string& text);
-  void onProgressChange(long progress, long progressMax);
   void onDownloadComplete();
   void onTitleChange(const std::string& title);
   void onWindowSetWidth(int width);
@@ -189,43 +173,23 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   std::unique_ptr<WebViewPort> view_;
 
   Gtk::Box vbox_{Gtk::ORIENTATION_VERTICAL};
-  Gtk::MenuBar menuBar_;
-  std::vector<std::unique_ptr<Gtk::Menu>> menus_;
-  std::vector<std::unique_ptr<Gtk::Widget>> ownedItems_;
-  Gtk::Menu mnuMouse_;
-  Gtk::Menu* mnuFavoritter_ = nullptr;  // "Mine favoritter"
-  Gtk::MenuItem* mnuFavoritterEdit_ = nullptr;
-  std::vector<std::unique_ptr<Gtk::Widget>> userFavouriteItems_;
-  // A sub-menu of a long favourites list; its menu and items belong to GTK.
-  struct FavouriteGroup {
-    std::vector<BrukerMenypunkt> entries;
-    Gtk::Menu* menu = nullptr;
-    bool built = false;
-  };
-  std::vector<std::shared_ptr<FavouriteGroup>> favouriteGroups_;
-
+  BrowserMenus menus_;
   controls::SkinForm client_;
   std::unique_ptr<BrowserChrome> chrome_;
   Gtk::Label lblAddress_;
   Gtk::ComboBoxText cboAddress_{true};
-  Gtk::Label lblUrl_;
-  Gtk::Label lblStatus_;
-  Gtk::Label lblStatusPop_;
+  StatusBar status_;
 
   sigc::signal<void()> gone_;
   RecentList recent_;
   std::map<std::string, std::function<void()>> commands_;
   std::unique_ptr<frmSokPaSiden> find_;
-  sigc::connection timTimer_;
-  sigc::connection tmrFavoritter_;
-  sigc::connection flash_;
-  sigc::connection tipAfterPage_;
-  sigc::connection tipCheck_;
-  sigc::connection tipLatest_;
-  int flashStep_ = 0;
+  LoadWatcher loadWatcher_;
+  PopUpDisplay popUpDisplay_{*this};
+  PopUpBar popUps_{popUpDisplay_};
+  TipSchedule tip_;
 
   bool popUpBlocking_ = true;
-  bool popUpTillatt_ = false;
   std::string nyttVinduAdresse_;
   bool minimised_ = false;
   bool maximised_ = false;

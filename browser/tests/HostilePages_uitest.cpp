@@ -58,6 +58,12 @@ class HostilePages : public testing::RealEngineWindows {
         60000);
   }
 
+  static int countSoFar(frmBrowser& w) {
+    const std::string t = title(w);
+    const auto at = t.rfind(" - n");
+    return at == std::string::npos ? 0 : std::atoi(t.c_str() + at + 4);
+  }
+
   void expectOnTheScreen(frmBrowser& w) {
     int width = 0, height = 0;
     w.get_size(width, height);
@@ -105,8 +111,9 @@ TEST_F(HostilePages, WindowsAskedForInALoopWhileBlockingMakeNoWindowsAndNoPileOf
   // The window still does what it is told while the page goes on.
   w.runCommand("wvbClosePopUp");
   EXPECT_FALSE(w.warningBarVisible());
-  const int before = sounds;
-  ASSERT_TRUE(testing::runUntil([&] { return sounds > before + 100; }, 20000));
+  // Chimes come a few a second however often the page asks, so the page's
+  // own count shows that it goes on being refused.
+  ASSERT_TRUE(pageCounted(w, countSoFar(w) + 2000));
   w.brwWebBrowser().Navigate(page("c.htm", "<title>Rolig</title>"));
   ASSERT_TRUE(titled(w, "Rolig"));
   EXPECT_EQ(browserWindows().size(), 1u);
