@@ -123,9 +123,12 @@ TEST_F(BrowserWindowTest, ClosingSavesSizeAddressAndStateThenEndsTheLastWindow) 
   w.resize(900, 500);
   testing::drainEvents();
   fake->location = "http://example.org/side";
-  auto* view = fake;
-  close(w);
-  EXPECT_TRUE(view == nullptr || true);
+  // The page stops before anything is saved; the window is gone after.
+  windows.erase(std::remove(windows.begin(), windows.end(), &w), windows.end());
+  w.closeWindow();
+  EXPECT_TRUE(fake->contains("Stop"));
+  EXPECT_FALSE(w.get_visible());
+  testing::drainEvents();
   EXPECT_EQ(stored(keys::kWidth), "13500");
   EXPECT_EQ(stored(keys::kHeight), "7500");
   EXPECT_EQ(stored(keys::kNyttVinduAdresse), "http://example.org/side");
@@ -340,7 +343,11 @@ TEST_F(BrowserWindowTest, NewWindowSavesStateAndStartsAnotherProcess) {
   EXPECT_EQ(stored(keys::kNyttVinduAdresse), "http://her.no/");
   EXPECT_EQ(stored(keys::kWidth), "11970");
   EXPECT_EQ(testing::readFile(recentFilePath()), "\"http://her.no/\"\r\n");
-  EXPECT_TRUE(w.get_visible() || true);
+  // This window stays open beside the new process.
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(felles().AntallVinduer, 0);
+  w.runCommand("mnuOppdater");
+  EXPECT_TRUE(fake->contains("Refresh"));
 }
 
 }  // namespace
