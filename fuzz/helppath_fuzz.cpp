@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,22 +34,21 @@ const std::string& programFolderForFuzzing() {
   return folder;
 }
 
-bool climbsOut(std::string_view path) {
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find_first_of("\\/", start);
-    if (end == std::string_view::npos) end = path.size();
-    if (path.substr(start, end - start) == "..") return true;
-    start = end + 1;
-  }
-  return false;
+// The oracle resolves the path the way the file system would, instead of
+// repeating the parser's own rule: backslashes are separators, "." and ".."
+// are followed, and what comes out must still be inside `folder`.
+bool staysInside(const std::string& folder, std::string relative) {
+  std::replace(relative.begin(), relative.end(), '\\', '/');
+  const std::string resolved =
+      (std::filesystem::path(folder) / ("./" + relative)).lexically_normal().string();
+  return resolved.size() > folder.size() && resolved.compare(0, folder.size() + 1, folder + "/") == 0;
 }
 
-void checkParsed(std::string_view path, const HelpPath& parsed) {
+void checkParsed(const std::string& folder, std::string_view path, const HelpPath& parsed) {
   FUZZ_CHECK(path.find('\0') == std::string_view::npos);
   FUZZ_CHECK(parsed.file.size() > 4);
   FUZZ_CHECK(strcasecmp(parsed.file.c_str() + parsed.file.size() - 4, ".chm") == 0);
-  FUZZ_CHECK(!climbsOut(parsed.file) && !climbsOut(parsed.topic));
+  FUZZ_CHECK(staysInside(folder, parsed.file) && staysInside(folder, parsed.file.substr(0, parsed.file.size() - 4) + "/" + parsed.topic));
   FUZZ_CHECK(parsed.topic.find('#') == std::string::npos);
 }
 
@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(parsed.has_value() == file.has_value());
   FUZZ_CHECK(uri.has_value() == file.has_value());
   if (!parsed) return 0;
-  checkParsed(path, *parsed);
+  checkParsed(folder, path, *parsed);
 
   FUZZ_CHECK(file->compare(0, folder.size() + 1, folder + "/") == 0);
-  FUZZ_CHECK(!climbsOut(file->substr(folder.size())));
+  FUZZ_CHECK(staysInside(folder, file->substr(folder.size() + 1)));
   FUZZ_CHECK(uri->rfind("file:///", 0) == 0);
   const std::size_t hash = uri->find('#');
   FUZZ_CHECK(hash == std::string::npos || uri->find('#', hash + 1) == std::string::npos);
