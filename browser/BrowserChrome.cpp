@@ -210,6 +210,12 @@ void BrowserChrome::loadPictures(const std::string& res) {
   p.wvwarningimage.IconFromPNG(res + "Warning.png", 27);
 }
 
+void BrowserChrome::showBars(bool visible) {
+  auto& p = *parts_;
+  for (Gtk::Widget* bar : std::initializer_list<Gtk::Widget*>{&p.wvToolbar, &p.cmdGa, &p.wvStatus})
+    bar->set_visible(visible);
+}
+
 void BrowserChrome::showProgress(bool visible) { parts_->pgrLoad.set_visible(visible); }
 
 void BrowserChrome::setProgress(long value, long maximum) {

@@ -33,6 +33,8 @@ class BrowserChrome {
   bool progressVisible() const;
 
   int toolbarHeight() const { return kToolbarHeight; }
+  // The toolbar, "Gå" and the status bar; a page filling the screen hides them.
+  void showBars(bool visible);
 
   // The pop-up warning bar and the "Hindre PopUp" button with its line.
   void showWarningBar(bool visible);

@@ -6,7 +6,9 @@
 #include <gtkmm/liststore.h>
 
 #include "browser/BrowserChrome.h"
+#include "browser/BrowserKeys.h"
 #include "browser/core/FileFilters.h"
+#include "browser/core/Zoom.h"
 #include "common/core/Settings.h"
 #include "browser/frmSokPaSiden.h"
 #include "browser/frmBrowser.h"
@@ -65,6 +67,17 @@ void frmBrowser::registerCommands() {
       {"mnuKopier", [this] { pageCommand(PageCommand::Copy); }},
       {"mnuLimInn", [this] { pageCommand(PageCommand::Paste); }},
       {"mnuMerkAlt", [this] { pageCommand(PageCommand::SelectAll); }},
+      // Keys without a menu item.
+      {"key:oppdater", [this] { reload(true); }},
+      {"key:tilbake", [this] { goBack(true); }},
+      {"key:fremover", [this] { goForward(true); }},
+      {"key:adresse", [this] { focusAddressBox(); }},
+      {"key:fullskjerm", [this] { toggleFullScreen(); }},
+      {"zoom:inn", [this] { zoomTo(zoomIn(view_->zoom())); }},
+      {"zoom:ut", [this] { zoomTo(zoomOut(view_->zoom())); }},
+      {"zoom:normal", [this] { zoomTo(1.0); }},
+      {"sok:neste", [this] { findAgain(false); }},
+      {"sok:forrige", [this] { findAgain(true); }},
   };
 }
 
@@ -106,6 +119,7 @@ void frmBrowser::stopFromToolbar() {
   view_->Stop();
   setAddressText(view_->LocationURL());
   chrome_->showProgress(false);
+  status_.clearPercentage();
 }
 
 void frmBrowser::stopFromMenu() {
@@ -113,6 +127,7 @@ void frmBrowser::stopFromMenu() {
   view_->Stop();
   set_title("Vindel Nettleser - " + view_->LocationName());
   setAddressText(view_->LocationURL());
+  status_.clearPercentage();
 }
 
 void frmBrowser::reload(bool watch) {
@@ -152,6 +167,16 @@ void frmBrowser::saveAs() {
 void frmBrowser::printPreview() {
   if (!view_->ExecWB(PageCommand::PrintPreview))
     VisMelding(view_->lastError(), "Ukjent Feil", apps::kBrowser, 0, 0);
+}
+
+// F3 and Ctrl+G: the next match of the last search, or the find window when
+// nothing has been searched for yet.
+void frmBrowser::findAgain(bool backwards) {
+  if (!find_ || find_->entry().get_text().empty()) {
+    findOnPage();
+    return;
+  }
+  backwards ? find_->findPrevious() : find_->findNext();
 }
 
 void frmBrowser::findOnPage() {
@@ -292,36 +317,80 @@ void frmBrowser::onAddressChanged() {
 // ---------------------------------------------------------------- keys
 
 bool frmBrowser::on_key_press_event(GdkEventKey* event) {
-  const auto mods = event->state & gtk_accelerator_get_default_mod_mask();
-  const bool alt = mods == GDK_MOD1_MASK;
-  const bool ctrl = mods == GDK_CONTROL_MASK;
-  switch (event->keyval) {
-    case GDK_KEY_F5:
-      if (!mods) return reload(true), true;
-      break;
-    case GDK_KEY_Left:
-      if (alt) return goBack(true), true;
-      break;
-    case GDK_KEY_Right:
-      if (alt) return goForward(true), true;
-      break;
-    case GDK_KEY_Escape:
-      if (!mods && view_->Busy()) return stopFromToolbar(), true;
-      break;
-    case GDK_KEY_l:
-    case GDK_KEY_L:
-    case GDK_KEY_d:
-    case GDK_KEY_D: {
-      bool wanted = (event->keyval == GDK_KEY_l || event->keyval == GDK_KEY_L) ? ctrl : alt;
-      if (!wanted) break;
-      cboAddress_.get_entry()->grab_focus();
-      cboAddress_.get_entry()->select_region(0, -1);
+  if (auto command = commandForKey(*event); command && runKey(*command)) return true;
+  return Gtk::Window::on_key_press_event(event);
+}
+
+// Escape is only taken when it has something to do.
+bool frmBrowser::runKey(const std::string& command) {
+  if (command == "key:escape") {
+    if (pageFullScreen_) {
+      view_->leaveFullScreen();
       return true;
     }
-    default:
-      break;
+    if (!view_->Busy()) return false;
+    stopFromToolbar();
+    return true;
   }
-  return Gtk::Window::on_key_press_event(event);
+  runCommand(command);
+  return true;
+}
+
+bool frmBrowser::on_button_press_event(GdkEventButton* event) {
+  if (auto command = commandForButton(event->button)) {
+    runCommand(*command);
+    return true;
+  }
+  return Gtk::Window::on_button_press_event(event);
+}
+
+void frmBrowser::focusAddressBox() {
+  cboAddress_.get_entry()->grab_focus();
+  cboAddress_.get_entry()->select_region(0, -1);
+}
+
+// ---------------------------------------------------------------- zoom and full screen
+
+void frmBrowser::zoomTo(double level) {
+  view_->setZoom(level, settings_.truth(keys::kTextZoom, false));
+  status_.showZoom(zoomText(level));
+  ZoomMemory(settings_).remember(view_->LocationURL(), level);
+}
+
+// Each site comes back at the zoom it was last shown at.
+void frmBrowser::applySiteZoom(const std::string& uri) {
+  const double level = ZoomMemory(settings_).levelFor(uri);
+  view_->setZoom(level, settings_.truth(keys::kTextZoom, false));
+  status_.showZoom(zoomText(level));
+}
+
+bool frmBrowser::onScroll(GdkEventScroll* event) {
+  if ((event->state & gtk_accelerator_get_default_mod_mask()) != GDK_CONTROL_MASK) return false;
+  double dx = 0, dy = 0;
+  if (event->direction == GDK_SCROLL_UP) dy = -1;
+  else if (event->direction == GDK_SCROLL_DOWN) dy = 1;
+  else if (event->direction == GDK_SCROLL_SMOOTH) gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy);
+  if (dy < 0) zoomTo(zoomIn(view_->zoom()));
+  else if (dy > 0) zoomTo(zoomOut(view_->zoom()));
+  return true;
+}
+
+void frmBrowser::toggleFullScreen() {
+  if (windowFullScreen_) unfullscreen();
+  else fullscreen();
+}
+
+// A page filling the screen (a video, a game) has the whole window: menu,
+// toolbar, address row and status bar go until it leaves.
+void frmBrowser::onFullScreenRequest(bool enter) {
+  pageFullScreen_ = enter;
+  menus_.menuBar().set_visible(!enter);
+  chrome_->showBars(!enter);
+  lblAddress_.set_visible(!enter);
+  cboAddress_.set_visible(!enter);
+  if (enter) fullscreen();
+  else unfullscreen();
+  applyResizeRule(client_.get_allocated_width(), client_.get_allocated_height());
 }
 
 }  // namespace vindel

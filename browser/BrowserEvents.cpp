@@ -17,6 +17,8 @@ void frmBrowser::connectViewEvents() {
   v.StatusTextChange.connect(sigc::mem_fun(status_, &StatusBar::showText));
   v.ProgressChange.connect([this](long progress, long progressMax) {
     status_.showProgress(progress, progressMax, *chrome_);
+    // The engine may report its last step after the load has ended.
+    if (!view_->Busy()) status_.clearPercentage();
   });
   v.DownloadComplete.connect(sigc::mem_fun(*this, &frmBrowser::onDownloadComplete));
   v.TitleChange.connect(sigc::mem_fun(*this, &frmBrowser::onTitleChange));
@@ -26,6 +28,8 @@ void frmBrowser::connectViewEvents() {
   v.NavigateError.connect(sigc::mem_fun(*this, &frmBrowser::onNavigateError));
   v.Crashed.connect(sigc::mem_fun(*this, &frmBrowser::onCrashed));
   v.NewWindow2.connect(sigc::mem_fun(*this, &frmBrowser::onNewWindow2));
+  v.LocationChange.connect(sigc::mem_fun(*this, &frmBrowser::applySiteZoom));
+  v.FullScreenRequest.connect(sigc::mem_fun(*this, &frmBrowser::onFullScreenRequest));
 }
 
 void frmBrowser::onDownloadComplete() {
@@ -80,6 +84,7 @@ void frmBrowser::onWindowClosing(bool, bool& cancel) {
 
 void frmBrowser::onNavigateError(const std::string& url, int) {
   const std::string remembered = view_->LocationURL();
+  status_.clearPercentage();
   if (!get_visible()) return;
   showNavigateError();
   // Going back to the failed address itself would fail again, and again.

@@ -16,6 +16,7 @@ StatusBar::StatusBar() {
     label->set_ellipsize(Pango::ELLIPSIZE_END);
   }
   lblUrl_.set_use_underline(false);
+  lblUrl_.set_ellipsize(Pango::ELLIPSIZE_MIDDLE);
   lblUrl_.override_font(Pango::FontDescription("Sans 8"));
   auto bold = Pango::FontDescription("Sans Bold 8");
   lblStatus_.override_font(bold);
@@ -32,6 +33,18 @@ void StatusBar::showProgress(long progress, long progressMax, BrowserChrome& chr
   if (shown.barMax && shown.barValue) chrome.setProgress(*shown.barValue, *shown.barMax);
   if (shown.label) lblStatus_.set_text(*shown.label);
   if (shown.repaintLabel) lblStatus_.queue_draw();
+}
+
+void StatusBar::showText(const std::string& text) {
+  lblUrl_.set_text(text);
+  lblUrl_.set_tooltip_text(text);
+  lblUrl_.set_has_tooltip(!text.empty());
+}
+
+void StatusBar::showZoom(const std::string& text) {
+  const bool showingZoom = lblStatus_.get_text() == zoom_;
+  zoom_ = text;
+  if (showingZoom) lblStatus_.set_text(zoom_);
 }
 
 void StatusBar::showNote(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "browser/BrowserChrome.h"
+#include "browser/BrowserKeys.h"
 #include "browser/core/CommandLine.h"
 #include "browser/core/WindowRules.h"
 #include "browser/frmSokPaSiden.h"
@@ -75,10 +76,28 @@ void frmBrowser::buildLayout() {
 
   cboAddress_.get_entry()->signal_activate().connect([this] { navigateFromAddressBox(true); });
   cboAddress_.signal_changed().connect([this] { onAddressChanged(); });
+  // Before the engine sees them: Ctrl+wheel zooms, buttons 8 and 9 go back
+  // and forward.
+  view_->widget().signal_scroll_event().connect(sigc::mem_fun(*this, &frmBrowser::onScroll), false);
+  view_->widget().signal_button_press_event().connect(
+      [this](GdkEventButton* event) {
+        if (auto command = commandForButton(event->button)) {
+          runCommand(*command);
+          return true;
+        }
+        return false;
+      },
+      false);
   vbox_.show_all();
 }
 
 void frmBrowser::applyResizeRule(int width, int height) {
+  if (pageFullScreen_) {
+    client_.move(view_->widget(), 0, 0);
+    client_.resize(view_->widget(), std::max(1, width), std::max(1, height));
+    return;
+  }
+  client_.move(view_->widget(), 0, 68);
   const ClientLayout layout = layoutFor(width, height, chrome_->toolbarHeight());
   client_.resize(cboAddress_, layout.addressWidth, 21);
   client_.resize(view_->widget(), layout.pageWidth, layout.pageHeight);
@@ -205,6 +224,7 @@ void frmBrowser::savePlacementAndAddress() {
 bool frmBrowser::on_window_state_event(GdkEventWindowState* event) {
   minimised_ = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
   maximised_ = (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+  windowFullScreen_ = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
   return Gtk::Window::on_window_state_event(event);
 }
 

@@ -78,6 +78,7 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   bool blockAgainVisible() const;
   bool isMinimised() const { return minimised_; }
   bool isMaximised() const { return maximised_; }
+  bool isPageFullScreen() const { return pageFullScreen_; }
   bool loadWatcherRunning() const { return loadWatcher_.running(); }
   frmSokPaSiden* findWindow() { return find_.get(); }
   // The toolbar's context menu, opened where the right button was released.
@@ -96,6 +97,7 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   bool on_delete_event(GdkEventAny* event) override;
   bool on_window_state_event(GdkEventWindowState* event) override;
   bool on_key_press_event(GdkEventKey* event) override;
+  bool on_button_press_event(GdkEventButton* event) override;
 
  private:
   // The pop-up blocker's face: the chrome's bar, the status note, the chime.
@@ -137,6 +139,14 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   void showNavigateError();
 
   // Commands.
+  bool runKey(const std::string& command);
+  void focusAddressBox();
+  void toggleFullScreen();
+  void onFullScreenRequest(bool enter);
+  void zoomTo(double level);
+  void applySiteZoom(const std::string& uri);
+  bool onScroll(GdkEventScroll* event);
+  void findAgain(bool backwards);
   void finishWatchedLoad();
   void goBack(bool watch);
   void goForward(bool watch);
@@ -196,6 +206,8 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   bool closed_ = false;
   bool settingAddress_ = false;
   bool askingClose_ = false;
+  bool windowFullScreen_ = false;
+  bool pageFullScreen_ = false;
 };
 
 }  // namespace vindel

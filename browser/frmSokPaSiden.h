@@ -7,6 +7,8 @@
 #include <gtkmm/label.h>
 #include <gtkmm/window.h>
 
+#include <memory>
+
 #include "web/WebViewPort.h"
 
 namespace vindel {
@@ -21,6 +23,8 @@ class frmSokPaSiden : public Gtk::Window {
   void findNext();
   void findPrevious();
   std::string statusText() const { return status_.get_text(); }
+  // "3 av 12" once the page has counted the matches.
+  std::string matchText() const { return matches_.get_text(); }
   Gtk::Entry& entry() { return text_; }
   Gtk::CheckButton& matchCase() { return matchCase_; }
 
@@ -28,7 +32,10 @@ class frmSokPaSiden : public Gtk::Window {
   bool on_key_press_event(GdkEventKey* event) override;
 
  private:
+  void find(bool backwards);
   void onResult(bool found);
+  void onMatches(unsigned count);
+  void moveClearOfMatch();
 
   WebViewPort& view_;
   Gtk::Box box_{Gtk::ORIENTATION_VERTICAL, 6};
@@ -41,8 +48,14 @@ class frmSokPaSiden : public Gtk::Window {
   Gtk::Button previous_{"_Forrige", true};
   Gtk::Button close_{"_Lukk", true};
   Gtk::Label status_;
+  Gtk::Label matches_;
   sigc::connection result_;
+  sigc::connection counted_;
   std::string searched_;
+  bool searchedCase_ = false;
+  unsigned current_ = 0;
+  unsigned count_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vindel

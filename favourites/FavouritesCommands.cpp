@@ -9,11 +9,12 @@ namespace {
 
 // The editor lives until it has closed and the handler that closed it has
 // returned.
-void openEditor(bool modal, Gtk::Window* owner) {
+frmFavoritter& openEditor(bool modal, Gtk::Window* owner) {
   auto* editor = new frmFavoritter();
   editor->signal_closed().connect(
       [editor] { Glib::signal_idle().connect_once([editor] { delete editor; }); });
   editor->Show(modal, owner);
+  return *editor;
 }
 
 }  // namespace
@@ -25,6 +26,9 @@ void openEditor(bool modal, Gtk::Window* owner) {
 void registerFavouritesCommands(BrowserHost& window) {
   window.addCommand("mnuFavoritterEdit", [] { openEditor(true, nullptr); });
   window.addCommand("start:favoritter", [&window] { openEditor(false, &window.hostWindow()); });
+  // Ctrl+D: the page of this window as a new favourite, in the editor.
+  window.addCommand("favoritt:leggtil",
+                    [&window] { openEditor(true, &window.hostWindow()).nyFavoritt(); });
 }
 
 }  // namespace vindel

@@ -4,7 +4,7 @@
 
 namespace vindel {
 
-// "mnuFavoritterEdit" and "start:favoritter".
+// "mnuFavoritterEdit", "start:favoritter" and "favoritt:leggtil".
 void registerFavouritesCommands(BrowserHost& window);
 
 }  // namespace vindel

@@ -58,6 +58,8 @@ class frmFavoritter : public Gtk::Window {
   // written. A failed write is reported over `asker`; the list keeps the
   // change, so nothing the user typed is lost.
   void leggTil(Favoritt entry, Gtk::Window& asker);
+  // The add dialog over the editor, filled with the browser's page.
+  void nyFavoritt() { visEndre(true); }
   void endre(std::size_t rad, Favoritt entry, Gtk::Window& asker);
 
   // The controls, for tests.

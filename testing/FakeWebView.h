@@ -41,6 +41,12 @@ class FakeWebView : public WebViewPort {
     calls.push_back("Find " + text + (matchCase ? " case" : "") + (backwards ? " back" : ""));
   }
   void FindFinish() override { calls.push_back("FindFinish"); }
+  void setZoom(double level, bool textOnly) override {
+    zoomLevel = level;
+    zoomTextOnly = textOnly;
+  }
+  double zoom() const override { return zoomLevel; }
+  void leaveFullScreen() override { calls.push_back("leaveFullScreen"); }
   std::unique_ptr<WebViewPort> createRelatedView() override {
     calls.push_back("createRelatedView");
     return std::make_unique<FakeWebView>();
@@ -60,6 +66,8 @@ class FakeWebView : public WebViewPort {
   bool canGoForward = false;
   bool execSucceeds = true;
   bool navigateSetsLocation = false;
+  double zoomLevel = 1.0;
+  bool zoomTextOnly = false;
   std::string error;
 
  private:

@@ -5,6 +5,7 @@
 #include <gtkmm/window.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,17 @@ void WebKitView::connectSignals() {
   g_signal_connect(view_, "load-failed-with-tls-errors", G_CALLBACK(onTlsFailed), this);
   g_signal_connect(view_, "notify::estimated-load-progress", G_CALLBACK(onProgress), this);
   g_signal_connect(view_, "notify::title", G_CALLBACK(onTitle), this);
+  g_signal_connect(view_, "notify::uri", G_CALLBACK(onUri), this);
+  g_signal_connect(view_, "enter-fullscreen", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                     static_cast<WebKitView*>(self)->FullScreenRequest.emit(true);
+                     return FALSE;
+                   }),
+                   this);
+  g_signal_connect(view_, "leave-fullscreen", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                     static_cast<WebKitView*>(self)->FullScreenRequest.emit(false);
+                     return FALSE;
+                   }),
+                   this);
   g_signal_connect(view_, "mouse-target-changed", G_CALLBACK(onMouseTarget), this);
   g_signal_connect(view_, "create", G_CALLBACK(onCreate), this);
   g_signal_connect(view_, "close", G_CALLBACK(onClose), this);
@@ -97,6 +109,11 @@ void WebKitView::connectSignals() {
   if (auto* props = webkit_web_view_get_window_properties(view_))
     g_signal_connect(props, "notify::geometry", G_CALLBACK(onGeometry), this);
   WebKitFindController* finder = webkit_web_view_get_find_controller(view_);
+  g_signal_connect(finder, "counted-matches",
+                   G_CALLBACK(+[](WebKitFindController*, guint count, gpointer self) {
+                     static_cast<WebKitView*>(self)->FindMatches.emit(count);
+                   }),
+                   this);
   g_signal_connect(finder, "found-text", G_CALLBACK(+[](WebKitFindController*, guint, gpointer self) {
                      static_cast<WebKitView*>(self)->FindResult.emit(true);
                    }),
@@ -177,8 +194,18 @@ void WebKitView::Find(const std::string& text, bool matchCase, bool backwards) {
     webkit_find_controller_search_finish(finder);
     return;
   }
+  webkit_find_controller_count_matches(finder, text.c_str(), options, G_MAXUINT);
   webkit_find_controller_search(finder, text.c_str(), options, G_MAXUINT);
 }
+
+void WebKitView::setZoom(double level, bool textOnly) {
+  webkit_settings_set_zoom_text_only(webkit_web_view_get_settings(view_), textOnly);
+  webkit_web_view_set_zoom_level(view_, level);
+}
+
+double WebKitView::zoom() const { return webkit_web_view_get_zoom_level(view_); }
+
+void WebKitView::leaveFullScreen() { runScript("if (document.fullscreenElement) document.exitFullscreen()"); }
 
 void WebKitView::FindFinish() {
   webkit_find_controller_search_finish(webkit_web_view_get_find_controller(view_));
@@ -205,6 +232,33 @@ std::unique_ptr<WebViewPort> WebKitView::createRelatedView() {
   // The engine gives a pop-up the opener's outer size where the page named none.
   if (auto* window = toplevel()) window->get_size(port->openerWidth_, port->openerHeight_);
   return std::unique_ptr<WebViewPort>(port);
+}
+
+void WebKitView::selectionBounds(SelectionBounds done) {
+  static constexpr char kScript[] =
+      "(() => { const s = window.getSelection();"
+      " if (!s || s.rangeCount === 0) return '';"
+      " const r = s.getRangeAt(0).getBoundingClientRect();"
+      " return [r.left, r.top, r.width, r.height].map(Math.round).join(','); })()";
+  auto pending = new SelectionBounds(std::move(done));
+  webkit_web_view_evaluate_javascript(
+      view_, kScript, -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<SelectionBounds> done(static_cast<SelectionBounds*>(data));
+        int x = 0, y = 0, width = 0, height = 0;
+        bool found = false;
+        if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source),
+                                                                         result, nullptr)) {
+          if (jsc_value_is_string(value)) {
+            gchar* text = jsc_value_to_string(value);
+            found = std::sscanf(text, "%d,%d,%d,%d", &x, &y, &width, &height) == 4 && width > 0;
+            g_free(text);
+          }
+          g_object_unref(value);
+        }
+        (*done)(found, x, y, width, height);
+      },
+      pending);
 }
 
 void WebKitView::runScript(const std::string& script) {
@@ -344,6 +398,11 @@ void WebKitView::onProgress(GObject*, GParamSpec*, gpointer data) {
   auto* self = static_cast<WebKitView*>(data);
   double p = webkit_web_view_get_estimated_load_progress(self->view_);
   self->ProgressChange.emit(std::lround(p * kProgressMax), kProgressMax);
+}
+
+void WebKitView::onUri(GObject*, GParamSpec*, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  self->LocationChange.emit(self->LocationURL());
 }
 
 void WebKitView::onTitle(GObject*, GParamSpec*, gpointer data) {

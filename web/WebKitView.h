@@ -31,6 +31,10 @@ class WebKitView : public WebViewPort {
   std::string lastError() const override { return lastError_; }
   void Find(const std::string& text, bool matchCase, bool backwards) override;
   void FindFinish() override;
+  void setZoom(double level, bool textOnly) override;
+  double zoom() const override;
+  void leaveFullScreen() override;
+  void selectionBounds(SelectionBounds done) override;
 
   void runScript(const std::string& script) override;
 
@@ -57,6 +61,7 @@ class WebKitView : public WebViewPort {
                               gpointer self);
   static void onProgress(GObject*, GParamSpec*, gpointer self);
   static void onTitle(GObject*, GParamSpec*, gpointer self);
+  static void onUri(GObject*, GParamSpec*, gpointer self);
   static void onMouseTarget(WebKitWebView*, WebKitHitTestResult*, guint, gpointer self);
   static GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer self);
   static void onClose(WebKitWebView*, gpointer self);

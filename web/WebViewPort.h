@@ -3,6 +3,7 @@
 #include <gtkmm/widget.h>
 #include <sigc++/signal.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,16 @@ class WebViewPort {
   // the engine reporting a load that never ends; doubles record it that way.
   virtual void runScript(const std::string& script) { Navigate("javascript:" + script); }
 
+  // Page zoom (1.0 is 100 %); text only leaves pictures at their size.
+  virtual void setZoom(double level, bool textOnly) = 0;
+  virtual double zoom() const = 0;
+  // Where the text the last Find selected lies in the view, in the view's
+  // pixels; `found` is false when nothing is selected.
+  using SelectionBounds = std::function<void(bool found, int x, int y, int width, int height)>;
+  virtual void selectionBounds(SelectionBounds done) { done(false, 0, 0, 0, 0); }
+  // Ends a page's own full-screen mode.
+  virtual void leaveFullScreen() {}
+
   // A view that shares this one's web process; the engine only lets a page's
   // pop-up load into a view made this way.
   virtual std::unique_ptr<WebViewPort> createRelatedView() = 0;
@@ -86,6 +97,12 @@ class WebViewPort {
   sigc::signal<void()> ReadyToShow;
   // The outcome of Find: whether the text was found.
   sigc::signal<void(bool found)> FindResult;
+  // How many matches a new search found.
+  sigc::signal<void(unsigned count)> FindMatches;
+  // The address the view shows changed (a new page is committing).
+  sigc::signal<void(const std::string&)> LocationChange;
+  // The page asks to fill the screen (true) or to leave it (false).
+  sigc::signal<void(bool)> FullScreenRequest;
 };
 
 }  // namespace vindel

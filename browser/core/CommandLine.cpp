@@ -5,6 +5,11 @@
 namespace vindel {
 
 std::string joinArguments(const std::vector<std::string>& arguments) {
+  if (arguments.size() > 1) {
+    const std::string& first = arguments.front();
+    if (first.size() == 2 && (first[0] == '/' || first[0] == '-') && g_ascii_isalpha(first[1]))
+      return first;
+  }
   std::string joined;
   for (size_t i = 0; i < arguments.size(); ++i) {
     if (i) joined += ' ';

@@ -22,7 +22,10 @@ struct StartCommand {
   std::string startmodus;  // lower-cased last character of a one- or two-character line
 };
 
-// The program's arguments joined by single blanks.
+// The program's one command line from its arguments: joined by single
+// blanks, except that a first argument which is a switch ("/K", "-f") is the
+// whole command line, as several switches in one line never meant more than
+// the first ("vindel /K /F" is the calendar, not an address "/K /F").
 std::string joinArguments(const std::vector<std::string>& arguments);
 
 StartCommand interpretCommandLine(const std::string& commandLine);

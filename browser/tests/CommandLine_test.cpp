@@ -51,6 +51,10 @@ TEST(CommandLine, ArgumentsJoinWithSingleBlanks) {
   EXPECT_EQ(joinArguments({"/S"}), "/S");
   EXPECT_EQ(joinArguments({"\"a", "b\""}), "\"a b\"");
   EXPECT_EQ(interpretCommandLine(joinArguments({"/", "s"})).kind, StartKind::Address);
+  // Separate switches: the first one is the command line.
+  EXPECT_EQ(interpretCommandLine(joinArguments({"/K", "/F", "/S"})).kind, StartKind::CalendarOnly);
+  EXPECT_EQ(interpretCommandLine(joinArguments({"-f", "/K"})).kind, StartKind::FavouritesOnly);
+  EXPECT_EQ(interpretCommandLine(joinArguments({"http://a.no/", "/S"})).address, "http://a.no/ /S");
 }
 
 TEST(CommandLine, InvalidUtf8DoesNotCrash) {

@@ -1,4 +1,4 @@
-#include "browser/frmBrowser.h"
+#include "browser/tests/BrowserWindowTest.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/separatormenuitem.h>
@@ -16,71 +16,6 @@
 
 namespace vindel {
 namespace {
-
-using testing::FakeWebView;
-
-// A browser window over the scripted web view, with its own program folder
-// and settings store; message boxes and the end of the program are recorded.
-class BrowserWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    felles() = Felles{};
-    setProgramFolderForTesting(folder.path());
-    setEndProgramHookForTesting([this](int) { ++ended; });
-    setMsgBoxResponderForTesting([this](const MsgBoxRequest& r) {
-      boxes.push_back(r);
-      return boxAnswer;
-    });
-    setMeldingResponderForTesting([this](const MeldingShown& m) {
-      meldinger.push_back(m);
-      return meldingAnswer;
-    });
-    setLauncherForTesting([this](const LaunchRecord& r) {
-      launched.push_back(r);
-      return LaunchResult::Started;
-    });
-  }
-  void TearDown() override {
-    for (auto* w : windows) delete w;
-    setEndProgramHookForTesting(nullptr);
-    setMsgBoxResponderForTesting(nullptr);
-    setMeldingResponderForTesting(nullptr);
-    setLauncherForTesting(nullptr);
-    setProgramFolderForTesting("");
-  }
-
-  frmBrowser& open(const std::string& commandLine = "") {
-    felles().commandLine = commandLine;
-    auto view = std::make_unique<FakeWebView>();
-    fake = view.get();
-    fake->location = "file:///start";
-    auto* w = new frmBrowser(std::move(view), settings());
-    windows.push_back(w);
-    w->Form_Load();
-    testing::drainEvents();
-    return *w;
-  }
-
-  // Closing hands the window to the idle loop for deletion.
-  void close(frmBrowser& w) {
-    windows.erase(std::remove(windows.begin(), windows.end(), &w), windows.end());
-    w.closeWindow();
-    testing::drainEvents();
-  }
-
-  Settings settings() const { return Settings(SettingsStore(store.path())); }
-  std::string stored(SettingKey key) const { return settings().text(key).value_or("<none>"); }
-
-  testing::TempDir folder, store;
-  std::vector<frmBrowser*> windows;
-  FakeWebView* fake = nullptr;
-  int ended = 0;
-  std::vector<MsgBoxRequest> boxes;
-  MsgResult boxAnswer = MsgResult::No;
-  std::vector<MeldingShown> meldinger;
-  std::int16_t meldingAnswer = 0;
-  std::vector<LaunchRecord> launched;
-};
 
 TEST_F(BrowserWindowTest, FreshStartOpensTheStartPageAtDesignSize) {
   auto& w = open();
@@ -207,13 +142,18 @@ TEST_F(BrowserWindowTest, ProgressLabel) {
     const char* after;
   } cases[] = {{50, 200, "", "25%"},    {0, 0, "40%", ""},   {1000, 1000, "", "100%"},
                {0, 1000, "", "0%"},     {333, 1000, "", "33%"}, {-1, 0, "7%", "7%"}};
+  fake->busy = true;  // the engine reports progress while it loads
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     w.lblStatus().set_text(cases[i].before);
     fake->ProgressChange.emit(cases[i].progress, cases[i].max);
     EXPECT_EQ(w.lblStatus().get_text(), cases[i].after);
   }
+  fake->busy = false;
   fake->DownloadComplete.emit();
+  EXPECT_EQ(w.lblStatus().get_text(), "");
+  // A last step the engine reports after the end leaves no "100%" behind.
+  fake->ProgressChange.emit(1000, 1000);
   EXPECT_EQ(w.lblStatus().get_text(), "");
 }
 

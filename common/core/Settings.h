@@ -35,6 +35,9 @@ inline constexpr SettingKey kTipsDeaktivert{"dagenstips", "deaktivert"};
 inline constexpr SettingKey kJavaScript{"Nettleser", "JavaScript"};
 inline constexpr SettingKey kImages{"Nettleser", "Bilder"};
 inline constexpr SettingKey kCookiePolicy{"Nettleser", "Informasjonskapsler"};
+inline constexpr SettingKey kTextZoom{"Nettleser", "BareTekstZoom"};
+// One key per site in this section: the page zoom the site was last shown at.
+inline constexpr const char* kZoomSection = "Zoom";
 
 // The tray tool's start-up message (application "VLK").
 inline constexpr SettingKey kMeldingAktivert{"Melding", "Aktivert"};
