@@ -35,16 +35,16 @@ install(FILES ${VINDEL_PROGRAM_DIR}/ekvilo.lgf DESTINATION ${VINDEL_INSTALL_PROG
         COMPONENT vindel)
 
 # bin/: relative links, so that the tree can be moved or staged.
-foreach(program ${_programs})
+foreach(_program ${_programs})
   if(IS_ABSOLUTE "${VINDEL_INSTALL_PROGRAM_DIR}")
-    set(_target "${VINDEL_INSTALL_PROGRAM_DIR}/${program}")
+    set(_target "${VINDEL_INSTALL_PROGRAM_DIR}/${_program}")
   else()
     file(RELATIVE_PATH _target /prefix/${CMAKE_INSTALL_BINDIR}
-         /prefix/${VINDEL_INSTALL_PROGRAM_DIR}/${program})
+         /prefix/${VINDEL_INSTALL_PROGRAM_DIR}/${_program})
   endif()
-  file(REMOVE ${_out}/bin/${program})
-  file(CREATE_LINK ${_target} ${_out}/bin/${program} SYMBOLIC)
-  install(FILES ${_out}/bin/${program} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT vindel)
+  file(REMOVE ${_out}/bin/${_program})
+  file(CREATE_LINK ${_target} ${_out}/bin/${_program} SYMBOLIC)
+  install(FILES ${_out}/bin/${_program} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT vindel)
 endforeach()
 
 # Icons for the desktop, from the same drawings as the program folder's.
