@@ -5,6 +5,7 @@
 #include "browser/core/CommandLine.h"
 #include "browser/frmBrowser.h"
 #include "common/modFelles.h"
+#include "platform/AppIcon.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   // command line is its own, so GTK sees only the program name.
   int gtkArgc = 1;
   Gtk::Main kit(gtkArgc, argv);
+  vindel::useApplicationIcon("vindel");
 
   auto* window = new vindel::frmBrowser(std::make_unique<vindel::WebKitView>());
   window->Form_Load();

@@ -3,6 +3,7 @@
 #include <gtkmm/main.h>
 
 #include "controls/GlibClock.h"
+#include "platform/AppIcon.h"
 #include "platform/MessageBox.h"
 #include "tray/core/InstanceLock.h"
 #include "tray/core/TrayMenu.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   // The tool takes no arguments; GTK sees only the program name.
   int gtkArgc = 1;
   Gtk::Main kit(gtkArgc, argv);
+  useApplicationIcon("lynkar");
   (void)argc;
 
   tray::InstanceLock lock(tray::instanceLockPath());

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gtkmm/icontheme.h>
+
+namespace vindel {
+
+// Makes the named icon ("vindel", "lynkar") the icon of every window the
+// program opens. An installed icon comes first; the program folder's own
+// icons/ keeps a copied folder showing its icon with nothing installed.
+void useApplicationIcon(const char* name);
+
+// Adds the program folder's icons/ (a hicolor tree) after the theme's own
+// folders.
+void addProgramFolderIcons(const Glib::RefPtr<Gtk::IconTheme>& theme);
+
+}  // namespace vindel
