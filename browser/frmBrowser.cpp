@@ -106,13 +106,13 @@ void frmBrowser::applyResizeRule(int width, int height) {
 
 // ---------------------------------------------------------------- opening
 
-void frmBrowser::Form_Load(bool servedPopUp) {
+void frmBrowser::Form_Load(FirstPage first) {
+  const bool servedPopUp = first == FirstPage::PopUp;
   // Values the later steps use.
   popUpBlocking_ = settings_.popUpBlocking();
   nyttVinduAdresse_ = settings_.newWindowAddress();
-  // The start page first, so the engine works while the window is set up (a
-  // pop-up window's engine loads the pop-up instead).
-  if (!servedPopUp) view_->Navigate(settings_.startPage());
+  // The start page first, so the engine works while the window is set up.
+  if (first == FirstPage::StartPage) view_->Navigate(settings_.startPage());
   // Size and state from the last closed window.
   restoreWindowPlacement();
   menus_.menuPictures();

@@ -37,10 +37,15 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   explicit frmBrowser(std::unique_ptr<WebViewPort> view, Settings settings = Settings());
   ~frmBrowser() override;
 
-  // The opening sequence. `servedPopUp` is true for a window that a page's
-  // pop-up request opened: its engine loads the pop-up by itself, so the
-  // window navigates nowhere.
-  void Form_Load(bool servedPopUp = false);
+  // How the window's first page comes: the start page, which it asks for
+  // itself; already asked for (the program starts the engine on it before it
+  // builds the window, so that the engine's processes start meanwhile); or
+  // loaded by the engine itself, for a window a page's pop-up opened.
+  enum class FirstPage { StartPage, StartPageRequested, PopUp };
+
+  // The opening sequence.
+  void Form_Load(FirstPage first = FirstPage::StartPage);
+  void Form_Load(bool servedPopUp) { Form_Load(servedPopUp ? FirstPage::PopUp : FirstPage::StartPage); }
 
   // Closes this window: the closing sequence, then the window goes.
   void closeWindow();

@@ -1,11 +1,11 @@
 // The browser program: its first window is the program.
 #include <gtkmm/main.h>
 
-#include "web/WebKitView.h"
 #include "browser/core/CommandLine.h"
 #include "browser/frmBrowser.h"
 #include "common/modFelles.h"
 #include "platform/AppIcon.h"
+#include "web/WebKitView.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -16,8 +16,13 @@ int main(int argc, char** argv) {
   Gtk::Main kit(gtkArgc, argv);
   vindel::useApplicationIcon("vindel");
 
-  auto* window = new vindel::frmBrowser(std::make_unique<vindel::WebKitView>());
-  window->Form_Load();
+  // The engine starts its processes on the start page while the window is
+  // built; asking for the page later would make the window wait for them.
+  auto view = std::make_unique<vindel::WebKitView>();
+  vindel::Settings settings;
+  view->Navigate(settings.startPage());
+  auto* window = new vindel::frmBrowser(std::move(view), settings);
+  window->Form_Load(vindel::frmBrowser::FirstPage::StartPageRequested);
   const auto kind = vindel::interpretCommandLine(vindel::felles().commandLine).kind;
   if (kind != vindel::StartKind::CalendarOnly && kind != vindel::StartKind::FavouritesOnly)
     window->show();

@@ -21,6 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VINDEL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Opened at run time rather than linked, so the computed list leaves it out;
+# the engine's sandbox runs its web process under these two.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra0, bubblewrap, xdg-dbus-proxy")
 # Arial in the pages and controls is drawn with Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
