@@ -48,7 +48,8 @@ class PrivateBus {
     const std::vector<std::string> argv{"dbus-daemon", "--nofork", "--print-address=1",
                                         "--config-file=" + config};
     Glib::spawn_async_with_pipes(
-        "", argv, Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_DO_NOT_REAP_CHILD,
+        "", argv,
+        Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_STDERR_TO_DEV_NULL,
         // A test that crashes takes its bus with it.
         [] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }, &pid_, nullptr, &out, nullptr);
     // The daemon prints its address once it listens.
@@ -57,6 +58,7 @@ class PrivateBus {
     ::close(out);
   }
   ~PrivateBus() {
+    if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
