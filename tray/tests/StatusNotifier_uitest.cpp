@@ -573,5 +573,40 @@ TEST_F(StatusNotifierTest, IconIsDrawnFromAPictureOfTheDoubleSize) {
   EXPECT_GE(plain.load_icon()->get_width(), 48) << plain.get_filename();
 }
 
+// The program itself finds the bus in its environment.
+TEST(LynkarProgramOnTheBus, RegistersItsItemWithTheWatcherOfTheSessionBus) {
+  PrivateBus bus;
+  ASSERT_FALSE(bus.address().empty());
+  Watcher watcher(bus.address());
+  watcher.own();
+  TempDir runtime;
+  std::vector<std::string> envp;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) != 0 && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0)
+      envp.push_back(entry);
+  }
+  envp.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address());
+  envp.push_back("XDG_RUNTIME_DIR=" + runtime.path());
+  GPid pid = 0;
+  Glib::spawn_async("", std::vector<std::string>{std::string(VINDEL_PROGRAM_DIR) + "/lynkar"}, envp,
+                    Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_STDOUT_TO_DEV_NULL |
+                        Glib::SPAWN_STDERR_TO_DEV_NULL,
+                    Glib::SlotSpawnChildSetup(), &pid);
+
+  const bool registered = runUntil([&] { return !watcher.registrations.empty(); }, 20000);
+  if (registered) {
+    const Glib::VariantBase item = watcher.properties(
+        watcher.registrations[0].service, "/StatusNotifierItem", "org.kde.StatusNotifierItem");
+    // The icon theme of its own program folder.
+    const gchar* themePath = nullptr;
+    EXPECT_TRUE(item && g_variant_lookup(raw(item), "IconThemePath", "&s", &themePath));
+    EXPECT_EQ(std::string(themePath ? themePath : ""), std::string(VINDEL_PROGRAM_DIR) + "/icons");
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(registered);
+}
+
 }  // namespace
 }  // namespace vindel::tray
