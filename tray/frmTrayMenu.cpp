@@ -2,9 +2,11 @@
 
 #include <glibmm/main.h>
 #include <glibmm/markup.h>
+#include <gtkmm/icontheme.h>
 #include <gtkmm/label.h>
 #include <gtkmm/separatormenuitem.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "favourites/core/FavouritesMenu.h"
@@ -19,6 +21,7 @@ namespace {
 
 // How long a notification area may take to take the icon in.
 constexpr int kTrayHostWaitMs = 3000;
+constexpr char kIconName[] = "lynkar";
 
 Glib::RefPtr<Gdk::Pixbuf> trayPicture() {
   try {
@@ -26,6 +29,16 @@ Glib::RefPtr<Gdk::Pixbuf> trayPicture() {
   } catch (const Glib::Error&) {
     return {};
   }
+}
+
+// The program folder's icon theme, so the icon can be drawn by name at the
+// size and scale the notification area asks for.
+void addProgramIcons() {
+  const Glib::ustring folder = programPath("\\icons");
+  const auto theme = Gtk::IconTheme::get_default();
+  const auto paths = theme->get_search_path();
+  if (std::find(paths.begin(), paths.end(), folder) == paths.end())
+    theme->append_search_path(folder);
 }
 
 }  // namespace
@@ -39,6 +52,7 @@ frmTrayMenu::frmTrayMenu(skin::Clock* clock) : clock_(clock), trayCheck_(clock) 
   set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
   set_default_size(160, 26);
   if (auto picture = trayPicture()) set_icon(picture);
+  addProgramIcons();
   buildMenu();
 }
 
@@ -60,9 +74,11 @@ void frmTrayMenu::buildMenu() {
   for (const TrayMenuItem& item : trayMenu()) {
     if (item.command == TrayCommand::None) {
       mnuFil_.append(*Gtk::make_managed<Gtk::SeparatorMenuItem>());
+      busMenu_.push_back({item.name, ""});
       continue;
     }
     const std::string label = mnemonicEtikett(item.caption);
+    busMenu_.push_back({item.name, label});
     auto* menuItem = Gtk::make_managed<Gtk::MenuItem>(label, true);
     if (item.isDefault) {
       if (auto* text = dynamic_cast<Gtk::Label*>(menuItem->get_child()))
@@ -77,31 +93,73 @@ void frmTrayMenu::buildMenu() {
 }
 
 void frmTrayMenu::Form_Load() {
-  if (auto picture = get_icon())
+  const std::string bus = SessionBus();
+  if (bus.empty()) {
+    showStatusIcon();
+  } else {
+    // The plain icon waits for the bus's answer, so a desktop that shows
+    // both kinds never gets two icons.
+    StatusNotifier::Handlers handlers{
+        // Run as a click on the menu runs it, once the bus call is over.
+        [this](const std::string& item) {
+          Glib::signal_idle().connect_once(
+              sigc::bind(sigc::mem_fun(*this, &frmTrayMenu::choose), item));
+        },
+        [this](int x, int y) { openMenuAt(x, y); },
+        [this](bool shown) { on_notifier_shown(shown); },
+    };
+    notifier_ = std::make_unique<StatusNotifier>(bus, busMenu_, std::move(handlers));
+  }
+  trayCheck_.start(kTrayHostWaitMs, false, [this] { checkTrayHost(); });
+  showSplash(false);
+}
+
+void frmTrayMenu::showStatusIcon() {
+  if (trayIcon_) return;
+  // By name the icon is drawn from the picture that suits the area's size
+  // and the desktop's scale; the 24-pixel picture only stands in.
+  auto picture = get_icon();
+  if (picture && !Gtk::IconTheme::get_default()->has_icon(kIconName))
     trayIcon_ = Gtk::StatusIcon::create(picture);
   else
-    trayIcon_ = Gtk::StatusIcon::create("lynkar");
+    trayIcon_ = Gtk::StatusIcon::create(kIconName);
   trayIcon_->set_title(kAppTitle);
   trayIcon_->set_tooltip_text(kTrayTip);
   trayIcon_->signal_button_release_event().connect(
       sigc::mem_fun(*this, &frmTrayMenu::on_trayIcon_button_release));
-  trayCheck_.start(kTrayHostWaitMs, false, [this] { checkTrayHost(); });
-  showSplash(false);
+}
+
+void frmTrayMenu::hideStatusIcon() {
+  if (!trayIcon_) return;
+  trayIcon_->set_visible(false);
+  trayIcon_.reset();
+}
+
+void frmTrayMenu::on_notifier_shown(bool shown) {
+  if (shown)
+    hideStatusIcon();
+  else
+    showStatusIcon();
 }
 
 void frmTrayMenu::Form_Unload() {
   trayCheck_.stop();
   mnuFil_.popdown();
-  if (trayIcon_) {
-    trayIcon_->set_visible(false);
-    trayIcon_.reset();
-  }
+  notifier_.reset();
+  hideStatusIcon();
   if (frmLoading_) frmLoading_->hide();
   if (frmStartUpMSG_) frmStartUpMSG_->hide();
 }
 
 void frmTrayMenu::checkTrayHost() {
-  if (trayIcon_ && !trayIcon_->is_embedded()) std::cerr << kNoTrayHost << std::endl;
+  if (notifier_ && notifier_->shown()) return;
+  if (!trayIcon_) {
+    // The bus never answered: the plain icon, and another look later.
+    showStatusIcon();
+    trayCheck_.start(kTrayHostWaitMs, false, [this] { checkTrayHost(); });
+    return;
+  }
+  if (!trayIcon_->is_embedded()) std::cerr << kNoTrayHost << std::endl;
 }
 
 bool frmTrayMenu::on_trayIcon_button_release(GdkEventButton* event) {
@@ -116,6 +174,23 @@ void frmTrayMenu::openMenu(GdkEventButton* event) {
     trayIcon_->popup_menu_at_position(mnuFil_, event->button, event->time);
   else
     mnuFil_.popup_at_pointer(reinterpret_cast<GdkEvent*>(event));
+}
+
+void frmTrayMenu::openMenuAt(int x, int y) {
+  // The click happened in the desktop's process; the menu takes its grab
+  // for the pointer as if the click had been its own.
+  const auto root = get_screen()->get_root_window();
+  const std::unique_ptr<GdkEvent, decltype(&gdk_event_free)> click(
+      gdk_event_new(GDK_BUTTON_RELEASE), &gdk_event_free);
+  click->button.window = GDK_WINDOW(g_object_ref(root->gobj()));
+  click->button.button = 1;
+  click->button.time = GDK_CURRENT_TIME;
+  click->button.x_root = x;
+  click->button.y_root = y;
+  gdk_event_set_device(
+      click.get(), gdk_seat_get_pointer(gdk_display_get_default_seat(root->get_display()->gobj())));
+  mnuFil_.popup_at_rect(root, Gdk::Rectangle(x, y, 1, 1), Gdk::GRAVITY_NORTH_WEST,
+                        Gdk::GRAVITY_NORTH_WEST, click.get());
 }
 
 Gtk::MenuItem* frmTrayMenu::menuItem(const std::string& item) {

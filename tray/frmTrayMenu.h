@@ -1,7 +1,9 @@
 #pragma once
 
 // The tool's owner window: never shown, it holds the icon in the
-// notification area and the menu "Hurtig" that the icon opens.
+// notification area and the menu "Hurtig" that the icon opens. Where a
+// StatusNotifierWatcher runs on the session bus the icon is a
+// StatusNotifierItem with the same menu; elsewhere it is a Gtk::StatusIcon.
 
 #include <gtkmm/menu.h>
 #include <gtkmm/menuitem.h>
@@ -12,6 +14,7 @@
 #include <memory>
 
 #include "controls/core/Clock.h"
+#include "tray/StatusNotifier.h"
 #include "tray/core/TrayMenu.h"
 
 namespace vindel::tray {
@@ -35,6 +38,8 @@ class frmTrayMenu : public Gtk::Window {
   Gtk::MenuItem* menuItem(const std::string& item);
 
   Gtk::Menu& mnuFil() { return mnuFil_; }
+  // The icon of the XEmbed notification area; empty while the item stands
+  // in for it.
   const Glib::RefPtr<Gtk::StatusIcon>& trayIcon() const { return trayIcon_; }
   frmLoading* splash() { return frmLoading_.get(); }
   frmStartUpMSG* editor() { return frmStartUpMSG_.get(); }
@@ -47,6 +52,10 @@ class frmTrayMenu : public Gtk::Window {
   void buildMenu();
   void runCommand(TrayCommand command);
   void openMenu(GdkEventButton* event);
+  void openMenuAt(int x, int y);
+  void showStatusIcon();
+  void hideStatusIcon();
+  void on_notifier_shown(bool shown);
   void showSplash(bool about);
   void showEditor();
   void askExit();
@@ -56,8 +65,11 @@ class frmTrayMenu : public Gtk::Window {
   skin::Clock* clock_;
   skin::Timer trayCheck_;
   Glib::RefPtr<Gtk::StatusIcon> trayIcon_;
+  std::unique_ptr<StatusNotifier> notifier_;
   Gtk::Menu mnuFil_;
   std::map<std::string, Gtk::MenuItem*> items_;
+  // The same menu as the StatusNotifierItem hands it to the desktop.
+  std::vector<StatusNotifier::MenuEntry> busMenu_;
   std::unique_ptr<frmLoading> frmLoading_;
   std::unique_ptr<frmStartUpMSG> frmStartUpMSG_;
   // Closed windows wait here until the handler that closed them is over.

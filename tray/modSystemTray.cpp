@@ -4,6 +4,7 @@
 
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
+#include "tray/core/SessionBus.h"
 
 namespace vindel::tray {
 namespace {
@@ -13,7 +14,21 @@ std::function<void()>& endHook() {
   return hook;
 }
 
+std::optional<std::string>& busForTesting() {
+  static std::optional<std::string> address;
+  return address;
+}
+
 }  // namespace
+
+std::string SessionBus() {
+  if (busForTesting()) return *busForTesting();
+  return sessionBusAddress();
+}
+
+void setSessionBusForTesting(std::optional<std::string> address) {
+  busForTesting() = std::move(address);
+}
 
 void StartVindel(TrayCommand command) {
   const auto argv = browserArguments(command);

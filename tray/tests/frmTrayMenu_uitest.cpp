@@ -17,6 +17,7 @@
 #include "tray/frmLoading.h"
 #include "tray/frmStartUpMSG.h"
 #include "tray/modSystemTray.h"
+#include "tray/tests/TrayTestFixture.h"
 #include "tray/tests/TrayUiTestUtil.h"
 
 namespace vindel::tray {
@@ -25,58 +26,6 @@ namespace {
 using vindel::testing::drainEvents;
 using vindel::testing::runUntil;
 using vindel::testing::TempDir;
-
-// The tray tool over a program folder of its own: what it would start,
-// the message boxes it shows and the end of the program are recorded; its
-// timers run on a manual clock.
-class TrayTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setProgramFolderForTesting(folder.path());
-    setLauncherForTesting([this](const LaunchRecord& r) {
-      launched.push_back(r);
-      return launchResult;
-    });
-    setMsgBoxResponderForTesting([this](const MsgBoxRequest& r) {
-      boxes.push_back(r);
-      return boxAnswer;
-    });
-    setEndProgramHookForTesting([this] { ++ended; });
-  }
-  void TearDown() override {
-    tray.reset();
-    drainEvents();
-    setEndProgramHookForTesting(nullptr);
-    setMsgBoxResponderForTesting(nullptr);
-    setLauncherForTesting(nullptr);
-    setProgramFolderForTesting("");
-  }
-
-  frmTrayMenu& load() {
-    tray = std::make_unique<frmTrayMenu>(&clock);
-    tray->Form_Load();
-    drainEvents();
-    return *tray;
-  }
-
-  // Lets the start-up splash go, so a test starts with nothing open.
-  frmTrayMenu& loadQuietly() {
-    load();
-    clock.advance(SplashCore::kIntervalMs);
-    drainEvents();
-    boxes.clear();
-    return *tray;
-  }
-
-  TempDir folder;
-  skin::ManualClock clock;
-  std::unique_ptr<frmTrayMenu> tray;
-  std::vector<LaunchRecord> launched;
-  LaunchResult launchResult = LaunchResult::Started;
-  std::vector<MsgBoxRequest> boxes;
-  MsgResult boxAnswer = MsgResult::No;
-  int ended = 0;
-};
 
 TEST_F(TrayTest, MenuShowsItsItemsInOrderWithTheStartItemBold) {
   loadQuietly();
