@@ -219,12 +219,16 @@ void frmBrowser::showUnexpectedError() {
 
 void frmBrowser::askCloseFromPage() {
   // A page may ask again while the question is open: one question at a time.
-  if (askingClose_ || closed_) return;
+  // Once the user has said no, the page's further requests are refused
+  // without asking until another page is shown; a page asking in a loop
+  // would otherwise never let the user go on.
+  if (askingClose_ || closed_ || closeRefusedFor_) return;
   askingClose_ = true;
   const bool close = VisMelding("Nettsiden du bruker vil stenge vinduet. Vil du fortsette?",
                                 "Steng vindu", apps::kBrowser, 2, 2) == 1;
   askingClose_ = false;
   if (close) closeWindow();
+  else closeRefusedFor_ = pageWithoutFragment(view_->LocationURL());
 }
 
 void frmBrowser::showNavigateError() {

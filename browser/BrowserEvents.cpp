@@ -7,6 +7,7 @@
 
 #include "browser/BrowserChrome.h"
 #include "browser/core/WindowRules.h"
+#include "browser/core/Zoom.h"
 #include "browser/frmBrowser.h"
 #include "common/modFelles.h"
 
@@ -28,7 +29,10 @@ void frmBrowser::connectViewEvents() {
   v.NavigateError.connect(sigc::mem_fun(*this, &frmBrowser::onNavigateError));
   v.Crashed.connect(sigc::mem_fun(*this, &frmBrowser::onCrashed));
   v.NewWindow2.connect(sigc::mem_fun(*this, &frmBrowser::onNewWindow2));
-  v.LocationChange.connect(sigc::mem_fun(*this, &frmBrowser::applySiteZoom));
+  v.LocationChange.connect([this](const std::string& uri) {
+    if (closeRefusedFor_ && *closeRefusedFor_ != pageWithoutFragment(uri)) closeRefusedFor_.reset();
+    applySiteZoom(uri);
+  });
   v.FullScreenRequest.connect(sigc::mem_fun(*this, &frmBrowser::onFullScreenRequest));
 }
 

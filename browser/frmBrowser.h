@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -211,6 +212,8 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   bool closed_ = false;
   bool settingAddress_ = false;
   bool askingClose_ = false;
+  // The page whose request to close the window the user refused.
+  std::optional<std::string> closeRefusedFor_;
   bool windowFullScreen_ = false;
   bool pageFullScreen_ = false;
 };

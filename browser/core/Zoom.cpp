@@ -50,6 +50,8 @@ std::optional<std::string> zoomSite(const std::string& uri) {
   return site;
 }
 
+std::string pageWithoutFragment(const std::string& uri) { return uri.substr(0, uri.find('#')); }
+
 double ZoomMemory::levelFor(const std::string& uri) const {
   const auto site = zoomSite(uri);
   if (!site) return 1.0;

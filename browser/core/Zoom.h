@@ -25,6 +25,9 @@ std::string zoomText(double level);
 // local pages), or nothing for pages without a site (about:blank).
 std::optional<std::string> zoomSite(const std::string& uri);
 
+// The address without its "#fragment": moving within a page is no new page.
+std::string pageWithoutFragment(const std::string& uri);
+
 // Levels kept per site in the settings store; 100 % is not stored.
 class ZoomMemory {
  public:

@@ -176,21 +176,27 @@ TEST_F(HostilePages, APopUpAskingForAnAbsurdSizeOpensOnTheScreen) {
 
 // The page calls window.close() every few milliseconds while the user is
 // still reading the question: one question at a time, never one inside
-// another, and none once the window has closed.
+// another; once the user has said no, the page asks no more until another
+// page is shown, and none once the window has closed.
 TEST_F(HostilePages, AWindowThatClosesItselfOverAndOverAsksOneQuestionAtATime) {
   readingTime = 300;
   auto& w = open(page("c.htm",
-                      "<title>Lukk</title><script>"
-                      "setInterval(() => window.close(), 5)</script>"));
-  ASSERT_TRUE(titled(w, "Lukk"));
-  ASSERT_TRUE(testing::runUntil([&] { return questions.size() >= 3; }, 20000));
-  EXPECT_EQ(deepestQuestions, 1);
+                      "<title>Lukk</title><script>let n = 0; setInterval(() => "
+                      "{ window.close(); document.title = 'n' + (++n); }, 5)</script>"));
+  ASSERT_TRUE(testing::runUntil([&] { return questions.size() == 1; }, 20000));
   EXPECT_EQ(questions[0], "Steng vindu");
+  // The page goes on asking for a good while after the answer.
+  ASSERT_TRUE(pageCounted(w, countSoFar(w) + 200));
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_EQ(deepestQuestions, 1);
   EXPECT_EQ(browserWindows().size(), 1u);
   EXPECT_TRUE(w.get_visible());
 
+  // Another page asks afresh, and "Ja" closes the window.
   closeAnswer = 1;  // "Ja"
+  w.brwWebBrowser().Navigate(page("c2.htm", "<script>setInterval(() => window.close(), 5)</script>"));
   ASSERT_TRUE(testing::runUntil([&] { return browserWindows().empty(); }, 20000));
+  EXPECT_EQ(questions.size(), 2u);
   const std::size_t asked = questions.size();
   settle(300);
   EXPECT_EQ(questions.size(), asked) << "no question about a window that is gone";

@@ -236,7 +236,14 @@ TEST_F(BrowserWindowTest, PageAskingToCloseIsAskedFirst) {
   EXPECT_EQ(meldinger[0].buttons, 2);
   EXPECT_EQ(meldinger[0].icon, 2);
   EXPECT_EQ(ended, 0);
+  // The same page asking again after a no is refused without a question.
   meldingAnswer = 1;
+  fake->WindowClosing.emit(false, cancel);
+  EXPECT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(ended, 0);
+  // Another page is asked about again.
+  fake->location = "http://neste.no/";
+  fake->LocationChange.emit(fake->location);
   windows.clear();  // the window deletes itself once closed
   fake->WindowClosing.emit(false, cancel);
   testing::drainEvents();
