@@ -1,5 +1,7 @@
 #include "dialogs/frmTips.h"
 
+#include <gtkmm/windowgroup.h>
+
 #include "web/WebKitView.h"
 #include "controls/SkinWidget.h"
 #include "dialogs/SkinDialog.h"
@@ -28,6 +30,9 @@ frmTips::frmTips(WebViewPort* browserView, Settings settings)
     : settings_(std::move(settings)), wvShadeForm1_(form_), TipBrowser_(tipView(browserView)) {
   set_title(kCaption);
   set_position(Gtk::WIN_POS_CENTER);
+  // A modal message (a page that failed to load at start-up) takes the input
+  // of every window in its group; in a group of its own the tip stays usable.
+  Gtk::WindowGroup::create()->add_window(*this);
   formkit::dialogFrame(*this, form_, {kClientWidth, kClientHeight});
   setUpSkin();
   placeControls();
@@ -79,6 +84,9 @@ void frmTips::showModeless(Gtk::Window& owner) {
   ownerHidden_.disconnect();
   ownerHidden_ = owner.signal_hide().connect(sigc::mem_fun(*this, &frmTips::closeWindow));
   show();
+  // A message the user must answer stays over the tip that came after it.
+  for (Gtk::Window* window : Gtk::Window::list_toplevels())
+    if (window != this && window->get_visible() && window->get_modal()) window->present();
 }
 
 void frmTips::reopen() {

@@ -9,6 +9,7 @@
 #include "web/WebKitView.h"
 #include "browser/frmBrowser.h"
 #include "common/modFelles.h"
+#include "dialogs/frmMelding.h"
 #include "platform/core/ProgramFolder.h"
 #include "testing/FakeWebView.h"
 #include "testing/ButtonClick.h"
@@ -115,6 +116,32 @@ TEST_F(TipsTest, ALoadCutShortByTheNextPageKeepsTheTipWaitingForThatPage) {
 TEST_F(TipsTest, ASlowStartPageDoesNotHoldTheTipBackForGood) {
   start(false);
   EXPECT_TRUE(testing::runUntil([&] { return openTips() != nullptr; }, kWait));
+}
+
+// The start page fails while the tip is due: the load-error message is up
+// (modal) when the tip comes; the tip still answers and the message stays on
+// top until it is answered.
+TEST_F(TipsTest, ATipUnderALoadErrorMessageStillAnswers) {
+  start(false);
+  bool answered = false, messageOnTop = false;
+  Glib::signal_idle().connect_once([&] {
+    fake->DownloadComplete.emit();
+    ASSERT_TRUE(testing::runUntil([] { return openTips() != nullptr; }, kWait));
+    frmTips* tips = openTips();
+    auto& tipView = dynamic_cast<FakeWebView&>(tips->TipBrowser());
+    click(tips->wvButton1(), clock);
+    answered = tipView.contains("Navigate javascript:goNext()");
+    for (auto* window : Gtk::Window::list_toplevels()) {
+      if (auto* message = dynamic_cast<frmMelding*>(window); message && message->get_visible()) {
+        messageOnTop = message->get_modal() && message->get_group() != tips->get_group();
+        message->closeDialog();
+      }
+    }
+  });
+  VisMelding("Vindel klarte ikke å laste inn nettsiden!", "Feil ved lasting av siden",
+             apps::kBrowser, 0, 2);
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(messageOnTop);
 }
 
 TEST_F(TipsTest, HidingTipsHoldsUntilTheMenuAsksForThemAgain) {
