@@ -14,6 +14,7 @@ class frmHjelp : public Gtk::Window {
  public:
   static frmHjelp& instance();
   void showTopic(const std::string& uri, Gtk::Window* owner);
+  WebViewPort& view() { return *view_; }
 
  private:
   frmHjelp();
