@@ -48,7 +48,7 @@ TEST_F(PopUpBlockerTest, BlockingRefusesEveryWayOfAskingForAWindow) {
       testing::clickAt(w.brwWebBrowser().widget(), 20, 20);
     }
     ASSERT_TRUE(testing::runUntil([&] { return w.warningBarVisible(); }, 20000));
-    settle();
+    ASSERT_TRUE(caughtUp(w));
     EXPECT_EQ(browserWindows().size(), 1u);
     EXPECT_EQ(felles().AntallVinduer, 0);
     EXPECT_GT(sounds, soundsBefore);
@@ -70,7 +70,7 @@ TEST_F(PopUpBlockerTest, AllowLetsTheNextOneThroughIntoAWindowThatStartsBlocked)
   EXPECT_TRUE(w.blockAgainVisible());
   EXPECT_EQ(w.lblStatusPop().get_text(), "PopUp-vinduer er tillatt!");
   EXPECT_TRUE(w.lblStatusPop().get_visible());
-  settle(200);
+  ASSERT_TRUE(caughtUp(w));
   EXPECT_EQ(browserWindows().size(), 1u);  // the refused request is not repeated
 
   view.runScript("p()");
@@ -90,7 +90,7 @@ TEST_F(PopUpBlockerTest, AllowLetsTheNextOneThroughIntoAWindowThatStartsBlocked)
   EXPECT_FALSE(w.lblStatusPop().get_visible());
   view.runScript("p()");
   ASSERT_TRUE(testing::runUntil([&] { return w.warningBarVisible(); }, 20000));
-  settle();
+  ASSERT_TRUE(caughtUp(w));
   EXPECT_EQ(browserWindows().size(), 2u);
 }
 

@@ -75,6 +75,15 @@ class RealEngineWindows : public ::testing::Test {
   // Gives the engine time to act on anything the page might still try.
   void settle(int ms = 700) { runUntil([] { return false; }, ms); }
 
+  // Everything the page and the engine were doing has reached the window:
+  // a script run after it sets a title, and the window shows that title.
+  bool caughtUp(frmBrowser& w) {
+    const std::string marker = "ferdig " + std::to_string(++roundTrips_);
+    dynamic_cast<WebKitView&>(w.brwWebBrowser()).runScript("document.title = '" + marker + "'");
+    return titled(w, marker);
+  }
+  int roundTrips_ = 0;
+
   TempDir folder, store;
   int ended = 0;
   int sounds = 0;
