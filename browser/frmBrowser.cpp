@@ -116,7 +116,7 @@ void frmBrowser::buildLayout() {
   client_.setResizeRule([this](int w, int h) { applyResizeRule(w, h); });
 
   cboAddress_.get_entry()->signal_activate().connect([this] { onAddressActivate(); });
-  cboAddress_.signal_changed().connect([this] { onAddressChanged(); });
+  addressBox_.signal_chosen().connect([this] { onAddressChanged(); });
   vbox_.show_all();
 }
 
@@ -250,15 +250,15 @@ void frmBrowser::Form_Load(bool servedPopUp) {
   menuPictures();
   FyllFavorittMeny();
   // 9: "MouseMenu" is never on the menu bar; it is the toolbar's context menu.
-  // 10: the recent-address list, then the file is emptied for this process.
-  SisteLes();
-  SisteTomFil();
+  // 10: the recent-address list, taken from its file only by a window that
+  // is going to be shown: the other starts would leave it empty for good.
+  const auto kind = vindel::interpretCommandLine(felles().commandLine).kind;
+  const bool noWindow = kind == StartKind::CalendarOnly || kind == StartKind::FavouritesOnly ||
+                        kind == StartKind::CommandLineHelp || kind == StartKind::RemoveFavourites;
+  if (!noWindow) SisteLes();
   // 11: the command line; "k" and "f" end the sequence here, "?" and "r" the program.
   interpretCommandLine(servedPopUp);
-  const auto kind = vindel::interpretCommandLine(felles().commandLine).kind;
-  if (kind == StartKind::CalendarOnly || kind == StartKind::FavouritesOnly ||
-      kind == StartKind::CommandLineHelp || kind == StartKind::RemoveFavourites)
-    return;
+  if (noWindow) return;
   // 12: menu backgrounds.
   MenyBakgrunn();
   // 13: pop-up state of this window.
@@ -371,9 +371,9 @@ void frmBrowser::closeWindow() {
   timTimer_.disconnect();
   flash_.disconnect();
   view_->Stop();
-  saveWindowSize();
-  saveAddress();
-  if (!minimised_) saveWindowState();
+  const StoreResult size = saveWindowSize();
+  const StoreResult address = saveAddress();
+  reportStoreFailure({size, address, minimised_ ? StoreResult{} : saveWindowState()});
   SisteSkriv();
   hide();
   gone_.emit();
@@ -383,16 +383,22 @@ void frmBrowser::closeWindow() {
   Glib::signal_idle().connect_once([this] { delete this; });
 }
 
-void frmBrowser::saveWindowSize() {
+StoreResult frmBrowser::saveWindowSize() {
   int width = 0, height = 0;
   get_size(width, height);
-  settings_.write(keys::kWidth, singleText(pixelsToTwips(width)));
-  settings_.write(keys::kHeight, singleText(pixelsToTwips(height)));
+  const StoreResult stored = settings_.write(keys::kWidth, singleText(pixelsToTwips(width)));
+  const StoreResult storedHeight =
+      settings_.write(keys::kHeight, singleText(pixelsToTwips(height)));
+  return stored ? storedHeight : stored;
 }
 
-void frmBrowser::saveWindowState() { settings_.write(keys::kMaximized, maximised_ ? "2" : "0"); }
+StoreResult frmBrowser::saveWindowState() {
+  return settings_.write(keys::kMaximized, maximised_ ? "2" : "0");
+}
 
-void frmBrowser::saveAddress() { settings_.write(keys::kNyttVinduAdresse, view_->LocationURL()); }
+StoreResult frmBrowser::saveAddress() {
+  return settings_.write(keys::kNyttVinduAdresse, view_->LocationURL());
+}
 
 bool frmBrowser::on_window_state_event(GdkEventWindowState* event) {
   minimised_ = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;

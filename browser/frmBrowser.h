@@ -10,12 +10,14 @@
 #include <gtkmm/window.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "web/WebViewPort.h"
+#include "browser/AddressBox.h"
 #include "common/core/RecentList.h"
 #include "common/core/Settings.h"
 #include "favourites/core/FavouritesMenu.h"
@@ -90,7 +92,8 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   Gtk::Menu& mineFavoritter() { return *mnuFavoritter_; }
 
   // The recent-address list of the address box.
-  const RecentList& recentList() const { return recent_; }
+  const RecentList& recentList() const { return addressBox_.list(); }
+  AddressBox& addressBox() { return addressBox_; }
   void SisteLeggTil(const std::string& address);
   void SisteSlett();
 
@@ -126,20 +129,20 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   void restoreWindowSize();
   void restoreWindowState();
   void interpretCommandLine(bool servedPopUp);
-  void saveWindowSize();
-  void saveWindowState();
-  void saveAddress();
+  StoreResult saveWindowSize();
+  StoreResult saveWindowState();
+  StoreResult saveAddress();
   void showCommandLineHelp();
   void removeFavouritesFile();
 
   // Recent addresses.
   void SisteLes();
-  void SisteTomFil();
   void SisteSkriv();
-  void fillAddressList();
 
   // Messages.
   void showUnexpectedError();
+  // The first failed save of several, once: one full disk fails them all.
+  void reportStoreFailure(std::initializer_list<StoreResult> results);
   void askCloseFromPage();
   void showNavigateError();
 
@@ -207,13 +210,13 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   controls::SkinForm client_;
   std::unique_ptr<BrowserChrome> chrome_;
   Gtk::Label lblAddress_;
-  Gtk::ComboBoxText cboAddress_{true};
+  AddressBox addressBox_;
+  Gtk::ComboBoxText& cboAddress_ = addressBox_.combo();
   Gtk::Label lblUrl_;
   Gtk::Label lblStatus_;
   Gtk::Label lblStatusPop_;
 
   sigc::signal<void()> gone_;
-  RecentList recent_;
   std::map<std::string, std::function<void()>> commands_;
   std::unique_ptr<frmSokPaSiden> find_;
   sigc::connection timTimer_;
@@ -230,7 +233,6 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   bool minimised_ = false;
   bool maximised_ = false;
   bool closed_ = false;
-  bool settingAddress_ = false;
   bool askingClose_ = false;
 };
 

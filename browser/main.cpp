@@ -1,10 +1,13 @@
 // The browser program: its first window is the program.
 #include <gtkmm/main.h>
 
-#include "web/WebKitView.h"
 #include "browser/core/CommandLine.h"
 #include "browser/frmBrowser.h"
+#include "common/core/SettingsStore.h"
 #include "common/modFelles.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/UserFile.h"
+#include "web/WebKitView.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -13,6 +16,9 @@ int main(int argc, char** argv) {
   // command line is its own, so GTK sees only the program name.
   int gtkArgc = 1;
   Gtk::Main kit(gtkArgc, argv);
+  // Saves killed part-way leave their temporary files behind.
+  vindel::removeLeftoverTemporaries(vindel::userDataFolder());
+  vindel::removeLeftoverTemporaries(vindel::SettingsStore::userFolder());
 
   auto* window = new vindel::frmBrowser(std::make_unique<vindel::WebKitView>());
   window->Form_Load();
