@@ -1,7 +1,8 @@
 // Every test runs over a program folder of its own, so that no test reads or
 // writes the user files of the program folder beside the build (the one
 // ./run uses): a fresh folder of links to the build's read-only resources,
-// with the user files (favourites, recent list) real files of its own. A test
+// where the user files (favourites, recent list) are real files of the test's
+// own, made by the test or by the program under test, never links. A test
 // may choose another folder; choosing the build's program folder, or the
 // folder of the test program itself, stops the test at once.
 #include "testing/TestProgramFolder.h"
@@ -59,12 +60,7 @@ std::string makeProgramFolder() {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(VINDEL_PROGRAM_DIR, error)) {
     const std::string name = entry.path().filename();
-    const std::string own = folder + "/" + name;
-    if (!isUserFile(name)) {
-      fs::create_symlink(entry.path(), own, error);
-    } else if (strcasecmp(name.c_str(), "Favoritter.bmk") == 0) {
-      fs::copy_file(entry.path(), own, error);
-    }
+    if (!isUserFile(name)) fs::create_symlink(entry.path(), folder + "/" + name, error);
   }
   return folder;
 }

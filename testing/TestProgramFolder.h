@@ -5,10 +5,10 @@
 namespace vindel::testing {
 
 // The program folder of the running test: made fresh for each test, with
-// links to the build's pictures, pages and help, and no user files of its
-// own (none but a copy of the build's favourites, if it has any). It is the
-// program folder unless the test chooses another; choosing the build's own
-// program folder stops the test.
+// links to the build's pictures, pages and help and none of the user files
+// (favourites, recent list) that may lie beside them. It is the program
+// folder unless the test chooses another; choosing the build's own program
+// folder stops the test.
 const std::string& testProgramFolder();
 
 }  // namespace vindel::testing

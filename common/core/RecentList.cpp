@@ -68,21 +68,28 @@ std::vector<std::string> abandonedTakenFiles(const std::string& path) {
   return files;
 }
 
+bool isAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The bytes of several files as one file that reads as all their records in
-// order. Files read as Windows-1252 and as UTF-8 are joined as UTF-8 behind a
-// byte-order mark, so that neither is read in the other's encoding.
+// order. Text beyond ASCII is joined as UTF-8 behind a byte-order mark, each
+// file converted from the encoding it reads in, so that no file is read in
+// another's encoding.
 std::string joinRecordFiles(const std::vector<Taken>& parts) {
-  const bool mixed = std::any_of(parts.begin(), parts.end(), [](const Taken& part) {
-    return cp1252::detectFileText(part.bytes) == cp1252::FileText::Utf8;
-  });
-  std::string joined = mixed ? "\xEF\xBB\xBF" : "";
+  const bool ascii = std::all_of(parts.begin(), parts.end(),
+                                 [](const Taken& part) { return isAscii(part.bytes); });
+  std::string joined = ascii ? "" : "\xEF\xBB\xBF";
   for (const auto& part : parts) {
     std::string_view bytes = part.bytes;
-    if (mixed && cp1252::detectFileText(bytes) == cp1252::FileText::Utf8) {
+    if (ascii) {
+      joined.append(bytes);
+    } else if (cp1252::detectFileText(bytes) == cp1252::FileText::Utf8) {
       bytes.remove_prefix(cp1252::byteOrderMarkLength(bytes));
       joined.append(bytes);
     } else {
-      joined += mixed ? cp1252::toUtf8(bytes) : std::string(bytes);
+      joined += cp1252::toUtf8(bytes);
     }
     if (!endsWithLineEnd(joined)) joined += "\r\n";
   }

@@ -162,22 +162,26 @@ std::optional<std::string> utf8ToUtf16(std::string_view text, ini::Encoding enco
 
 namespace ini {
 
-std::optional<FileText> decodeFile(std::string_view bytes) {
-  FileText file;
+namespace {
+
+// The form a file's bytes are in, by their first bytes.
+FileText formOf(std::string_view bytes) {
   const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
-    file.byteOrderMark = true;
-    file.text = bytes.substr(kUtf8Mark.size());
-    return file;
-  }
-  if (bytes.size() >= 2) {
-    if (at(0) == 0xFF && at(1) == 0xFE) file = {Encoding::Utf16Le, true, {}};
-    if (at(0) == 0xFE && at(1) == 0xFF) file = {Encoding::Utf16Be, true, {}};
-    if (at(0) != 0 && at(1) == 0) file = {Encoding::Utf16Le, false, {}};
-    if (at(0) == 0 && at(1) != 0) file = {Encoding::Utf16Be, false, {}};
-  }
+  if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) return {Encoding::Bytes, true, {}};
+  if (bytes.size() < 2) return {};
+  if (at(0) == 0xFF && at(1) == 0xFE) return {Encoding::Utf16Le, true, {}};
+  if (at(0) == 0xFE && at(1) == 0xFF) return {Encoding::Utf16Be, true, {}};
+  if (at(0) != 0 && at(1) == 0) return {Encoding::Utf16Le, false, {}};
+  if (at(0) == 0 && at(1) != 0) return {Encoding::Utf16Be, false, {}};
+  return {};
+}
+
+}  // namespace
+
+std::optional<FileText> decodeFile(std::string_view bytes) {
+  FileText file = formOf(bytes);
   if (file.encoding == Encoding::Bytes) {
-    file.text = bytes;
+    file.text = bytes.substr(file.byteOrderMark ? kUtf8Mark.size() : 0);
     return file;
   }
   auto text = utf16ToUtf8(bytes.substr(file.byteOrderMark ? 2 : 0), file.encoding);
@@ -187,14 +191,21 @@ std::optional<FileText> decodeFile(std::string_view bytes) {
 }
 
 std::optional<std::string> encodeFile(const FileText& file) {
-  if (file.encoding == Encoding::Bytes) {
-    return (file.byteOrderMark ? std::string(kUtf8Mark) : std::string()) + file.text;
-  }
-  auto units = utf8ToUtf16(file.text, file.encoding);
-  if (!units) return std::nullopt;
   std::string bytes;
-  if (file.byteOrderMark) appendUnit(bytes, 0xFEFF, file.encoding);
-  return bytes + *units;
+  if (file.encoding == Encoding::Bytes) {
+    bytes = (file.byteOrderMark ? std::string(kUtf8Mark) : std::string()) + file.text;
+  } else {
+    auto units = utf8ToUtf16(file.text, file.encoding);
+    if (!units) return std::nullopt;
+    if (file.byteOrderMark) appendUnit(bytes, 0xFEFF, file.encoding);
+    bytes += *units;
+  }
+  // Bytes that would read back in another form (a damaged file that starts
+  // with a zero byte) are not written.
+  const FileText form = formOf(bytes);
+  if (form.encoding != file.encoding || form.byteOrderMark != file.byteOrderMark)
+    return std::nullopt;
+  return bytes;
 }
 
 std::string escapeValue(const std::string& value) {

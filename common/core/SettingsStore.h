@@ -83,7 +83,8 @@ struct FileText {
 std::optional<FileText> decodeFile(std::string_view bytes);
 
 // The bytes of the text in the form it was read in. Nothing when the text
-// cannot be written in that form (text that is not UTF-8 for a UTF-16 file).
+// cannot be written in that form (text that is not UTF-8 for a UTF-16 file),
+// or when the bytes would read back in another form.
 std::optional<std::string> encodeFile(const FileText& file);
 
 std::optional<std::string> lookup(const std::string& text, const std::string& section,
