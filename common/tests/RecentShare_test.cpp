@@ -50,6 +50,29 @@ std::set<std::string> entriesOf(const std::string& folder) {
   return names;
 }
 
+TEST(RecentTakenFiles, TheirNamesTellTheProcess) {
+  const std::string path = "/mappe/recent.adl";
+  struct {
+    const char* name;
+    pid_t owner;
+  } cases[] = {
+      {"recent.adl.1234.1.taken", 1234},
+      {"Recent.ADL.77.12.taken", 77},  // the file's name in another letter case
+      {"recent.adl.1234.taken", 0},
+      {"recent.adl.1234.1.taken.99.ab.tmp", 0},
+      {"recent.adl..1.taken", 0},
+      {"recent.adl.12a.1.taken", 0},
+      {"recent.adl.1.x.taken", 0},
+      {"recent.adl.lock", 0},
+      {"recent.adl", 0},
+      {"other.adl.5.1.taken", 0},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << " " << cases[i].name);
+    EXPECT_EQ(recentTakenOwner(path, cases[i].name), cases[i].owner);
+  }
+}
+
 class RecentShareTest : public ::testing::Test {
  protected:
   std::string path() const { return dir_.file("recent.adl"); }
@@ -128,7 +151,7 @@ TEST_F(RecentShareTest, WhatEndedProcessesTookIsTakenAlongOldestFirst) {
   const std::string own = share.takenFile().substr(dir_.path().size() + 1);
   EXPECT_EQ(entriesOf(dir_.path()),
             (std::set<std::string>{"recent.adl." + std::to_string(getppid()) + ".1.taken",
-                                      "recent.adl.lock", own}));
+                                   "recent.adl.lock", own}));
 }
 
 // A Windows-1252 file and a UTF-8 one become one file: neither is read in
