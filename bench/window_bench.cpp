@@ -52,8 +52,12 @@ class Scratch {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
-  // recent.adl with `count` addresses, oldest last.
+  // recent.adl with `count` addresses, oldest last. What earlier windows
+  // took from it goes, or the next window would take that along.
   void writeRecent(long count) const {
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+      if (entry.path().filename().string().starts_with("recent.adl."))
+        std::filesystem::remove(entry.path());
     std::ofstream out(path_ + "/recent.adl", std::ios::binary);
     for (long i = 0; i < count; ++i) out << "\"http://www.adresse" << i << ".no/side\"\r\n";
   }
@@ -169,7 +173,7 @@ BENCHMARK(BM_BrowserWindowRepaint)->Unit(benchmark::kMillisecond);
 // The window as the program opens it, up to its first picture: built, the
 // opening sequence run (settings, menus, favourites, recent list, pictures),
 // shown and drawn. The recent file is written again before each opening,
-// since the opening sequence empties it.
+// since the opening sequence takes it.
 void BM_BrowserWindowOpen(benchmark::State& state) {
   ensureGtk();
   Scratch scratch;

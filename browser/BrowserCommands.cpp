@@ -8,6 +8,7 @@
 #include "browser/BrowserChrome.h"
 #include "browser/BrowserKeys.h"
 #include "browser/core/FileFilters.h"
+#include "browser/core/WindowRules.h"
 #include "browser/core/Zoom.h"
 #include "common/core/Settings.h"
 #include "browser/frmSokPaSiden.h"
@@ -22,6 +23,15 @@
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {
+
+namespace {
+
+void reportRecentFailure(const RecentResult& result) {
+  if (!result.ok()) MsgBox({result.text(), kRecentTitle, MsgButtons::Ok, MsgIcon::None});
+}
+
+}  // namespace
+
 
 void frmBrowser::registerCommands() {
   commands_ = {
@@ -146,8 +156,11 @@ void frmBrowser::goSearchPage(bool watch) {
 }
 
 void frmBrowser::newWindow() {
-  savePlacementAndAddress();
-  SisteSkriv();
+  int width = 0, height = 0;
+  get_size(width, height);
+  const StoreResult placement = savePlacement(settings_, {width, height, minimised_, maximised_});
+  reportRecentFailure(addressBox_.append());
+  reportStoreFailure({placement, settings_.write(keys::kNyttVinduAdresse, view_->LocationURL())});
   startProgram({programFolder() + "/vindel", "/s"});
 }
 
@@ -213,6 +226,14 @@ void frmBrowser::openFile() {
 
 // ---------------------------------------------------------------- messages
 
+void frmBrowser::reportStoreFailure(std::initializer_list<StoreResult> results) {
+  for (const StoreResult& result : results) {
+    if (result.ok()) continue;
+    VisMelding(result.message(), "Feil", apps::kBrowser, 0, 0);
+    return;
+  }
+}
+
 void frmBrowser::showUnexpectedError() {
   VisMelding("Det oppstod en uventet feil i programmet.", "Feil", apps::kBrowser, 0, 0);
 }
@@ -239,68 +260,25 @@ void frmBrowser::showNavigateError() {
 
 // ---------------------------------------------------------------- recent addresses
 
-namespace {
-void reportRecentFailure(const RecentResult& result) {
-  if (!result.ok()) MsgBox({result.message, kRecentTitle, MsgButtons::Ok, MsgIcon::None});
-}
-}  // namespace
-
-void frmBrowser::fillAddressList() {
-  settingAddress_ = true;
-  // Filled while the box shows an empty stand-in: its drop-down menu looks
-  // through all its items for every row added to the list it shows, which
-  // made a long list take seconds.
-  auto store = Glib::RefPtr<Gtk::ListStore>::cast_dynamic(cboAddress_.get_model());
-  GtkListStore* standIn = gtk_list_store_new(2, G_TYPE_STRING, G_TYPE_STRING);
-  gtk_combo_box_set_model(GTK_COMBO_BOX(cboAddress_.gobj()), GTK_TREE_MODEL(standIn));
-  g_object_unref(standIn);
-  store->clear();
-  for (const auto& item : recent_.items()) store->append()->set_value(0, Glib::ustring(item));
-  cboAddress_.set_model(store);
-  settingAddress_ = false;
-}
-
 void frmBrowser::SisteLes() {
-  auto result = vindel::SisteLes(recentFilePath(), recent_);
-  fillAddressList();
-  reportRecentFailure(result);
-}
-
-void frmBrowser::SisteTomFil() {
-  auto result = vindel::SisteTomFil(recentFilePath());
-  reportRecentFailure(result);
+  reportRecentFailure(addressBox_.take());
   setAddressText(view_->LocationURL());
 }
 
-void frmBrowser::SisteSkriv() { reportRecentFailure(vindel::SisteSkriv(recentFilePath(), recent_)); }
+void frmBrowser::SisteSkriv() { reportRecentFailure(addressBox_.giveBack()); }
 
-void frmBrowser::SisteLeggTil(const std::string& address) {
-  auto change = recent_.SisteLeggTil(address);
-  if (!change.changed) return;
-  const std::string text = addressText();
-  settingAddress_ = true;
-  if (change.removed) cboAddress_.remove_text(static_cast<int>(*change.removed));
-  cboAddress_.prepend(recent_[0]);
-  cboAddress_.get_entry()->set_text(text);
-  settingAddress_ = false;
-}
+void frmBrowser::SisteLeggTil(const std::string& address) { addressBox_.add(address); }
 
 void frmBrowser::SisteSlett() {
-  auto result = vindel::SisteSlett(recentFilePath(), recent_);
-  fillAddressList();
-  reportRecentFailure(result);
+  reportRecentFailure(addressBox_.clear());
   setAddressText(view_->LocationURL());
 }
 
 // ---------------------------------------------------------------- address box
 
-std::string frmBrowser::addressText() const { return cboAddress_.get_entry_text(); }
+std::string frmBrowser::addressText() const { return addressBox_.text(); }
 
-void frmBrowser::setAddressText(const std::string& text) {
-  settingAddress_ = true;
-  cboAddress_.get_entry()->set_text(text);
-  settingAddress_ = false;
-}
+void frmBrowser::setAddressText(const std::string& text) { addressBox_.setText(text); }
 
 // Enter in the address box and "Gå" go the same way; a choice from the list
 // or a favourite is already on the list.
@@ -310,12 +288,6 @@ void frmBrowser::navigateFromAddressBox(bool remember) {
   view_->Navigate(address);
   if (remember) SisteLeggTil(address);
   view_->GrabFocus();
-}
-
-void frmBrowser::onAddressChanged() {
-  // Typing fires "changed" too; only a choice from the list navigates.
-  if (settingAddress_ || cboAddress_.get_active_row_number() < 0) return;
-  navigateFromAddressBox(false);
 }
 
 // ---------------------------------------------------------------- keys

@@ -75,7 +75,8 @@ void frmBrowser::buildLayout() {
   client_.setResizeRule([this](int w, int h) { applyResizeRule(w, h); });
 
   cboAddress_.get_entry()->signal_activate().connect([this] { navigateFromAddressBox(true); });
-  cboAddress_.signal_changed().connect([this] { onAddressChanged(); });
+  // A row chosen from the drop-down or the completion list is already on the list.
+  addressBox_.signal_chosen().connect([this] { navigateFromAddressBox(false); });
   // Before the engine sees them: Ctrl+wheel zooms, buttons 8 and 9 go back
   // and forward.
   view_->widget().signal_scroll_event().connect(sigc::mem_fun(*this, &frmBrowser::onScroll), false);
@@ -117,15 +118,15 @@ void frmBrowser::Form_Load(FirstPage first) {
   restoreWindowPlacement();
   menus_.menuPictures();
   FyllFavorittMeny();
-  // The recent-address list, then the file is emptied for this process.
-  SisteLes();
-  SisteTomFil();
+  // The recent-address list, taken from its file only by a window that is
+  // going to be shown: the other starts would leave it empty for good.
+  const auto kind = vindel::interpretCommandLine(felles().commandLine).kind;
+  const bool noWindow = kind == StartKind::CalendarOnly || kind == StartKind::FavouritesOnly ||
+                        kind == StartKind::CommandLineHelp || kind == StartKind::RemoveFavourites;
+  if (!noWindow) SisteLes();
   // The command line; "k" and "f" end the sequence here, "?" and "r" the program.
   interpretCommandLine(servedPopUp);
-  const auto kind = vindel::interpretCommandLine(felles().commandLine).kind;
-  if (kind == StartKind::CalendarOnly || kind == StartKind::FavouritesOnly ||
-      kind == StartKind::CommandLineHelp || kind == StartKind::RemoveFavourites)
-    return;
+  if (noWindow) return;
   menus_.MenyBakgrunn();
   // This window starts with pop-ups blocked and the bar down.
   popUps_.reset(popUpBlocking_);
@@ -217,8 +218,8 @@ void frmBrowser::closeWindow() {
 void frmBrowser::savePlacementAndAddress() {
   int width = 0, height = 0;
   get_size(width, height);
-  savePlacement(settings_, {width, height, minimised_, maximised_});
-  settings_.write(keys::kNyttVinduAdresse, view_->LocationURL());
+  const StoreResult placement = savePlacement(settings_, {width, height, minimised_, maximised_});
+  reportStoreFailure({placement, settings_.write(keys::kNyttVinduAdresse, view_->LocationURL())});
 }
 
 bool frmBrowser::on_window_state_event(GdkEventWindowState* event) {

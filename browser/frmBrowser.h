@@ -6,11 +6,13 @@
 #include <gtkmm/window.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <memory>
 #include <string>
 
+#include "browser/AddressBox.h"
 #include "browser/BrowserMenus.h"
 #include "browser/StatusBar.h"
 #include "browser/core/LoadWatcher.h"
@@ -95,7 +97,8 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   Gtk::Menu& mineFavoritter() { return menus_.mineFavoritter(); }
 
   // The recent-address list of the address box.
-  const RecentList& recentList() const { return recent_; }
+  const RecentList& recentList() const { return addressBox_.list(); }
+  AddressBox& addressBox() { return addressBox_; }
   void SisteLeggTil(const std::string& address);
   void SisteSlett();
 
@@ -129,17 +132,17 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   // Opening and closing.
   void restoreWindowPlacement();
   void interpretCommandLine(bool servedPopUp);
+  // Size, state and address for the next window; a failure is said once.
   void savePlacementAndAddress();
   void showCommandLineHelp();
   void removeFavouritesFile();
 
   // Recent addresses.
   void SisteLes();
-  void SisteTomFil();
   void SisteSkriv();
-  void fillAddressList();
 
   // Messages.
+  void reportStoreFailure(std::initializer_list<StoreResult> results);
   void showUnexpectedError();
   void askCloseFromPage();
   void showNavigateError();
@@ -168,7 +171,6 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   void findOnPage();
   void pageCommand(PageCommand command);
   void navigateFromAddressBox(bool remember);
-  void onAddressChanged();
 
   // Pop-up blocker.
   void onNewWindow2(NewWindowRequest& request);
@@ -193,11 +195,11 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   controls::SkinForm client_;
   std::unique_ptr<BrowserChrome> chrome_;
   Gtk::Label lblAddress_;
-  Gtk::ComboBoxText cboAddress_{true};
+  AddressBox addressBox_;
+  Gtk::ComboBoxText& cboAddress_ = addressBox_.combo();
   StatusBar status_;
 
   sigc::signal<void()> gone_;
-  RecentList recent_;
   std::map<std::string, std::function<void()>> commands_;
   std::unique_ptr<frmSokPaSiden> find_;
   LoadWatcher loadWatcher_;
@@ -210,7 +212,6 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   bool minimised_ = false;
   bool maximised_ = false;
   bool closed_ = false;
-  bool settingAddress_ = false;
   bool askingClose_ = false;
   // The page whose request to close the window the user refused.
   std::optional<std::string> closeRefusedFor_;

@@ -3,8 +3,11 @@
 
 #include "browser/core/CommandLine.h"
 #include "browser/frmBrowser.h"
+#include "common/core/SettingsStore.h"
 #include "common/modFelles.h"
 #include "platform/AppIcon.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/UserFile.h"
 #include "web/WebKitView.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
   auto view = std::make_unique<vindel::WebKitView>();
   vindel::Settings settings;
   view->Navigate(settings.startPage());
+  // Saves killed part-way leave their temporary files behind.
+  vindel::removeLeftoverTemporaries(vindel::userDataFolder());
+  vindel::removeLeftoverTemporaries(vindel::SettingsStore::userFolder());
   auto* window = new vindel::frmBrowser(std::move(view), settings);
   window->Form_Load(vindel::frmBrowser::FirstPage::StartPageRequested);
   const auto kind = vindel::interpretCommandLine(vindel::felles().commandLine).kind;

@@ -37,11 +37,8 @@ constexpr char kEntryCss[] =
 
 }  // namespace
 
-void reportStoreFailure() {
-  VisMelding(
-      "Vindel klarte ikke å lagre innstillingen. Sjekk at innstillingsmappen finnes og "
-      "kan skrives til.",
-      "Feil", apps::kBrowser, 0, 0);
+void reportStoreFailure(const StoreResult& result) {
+  VisMelding(result.message(), "Feil", apps::kBrowser, 0, 0);
 }
 
 PageSettingDialog::PageSettingDialog(const PageDialogTexts& texts, Settings settings)
@@ -150,8 +147,10 @@ void PageSettingDialog::on_cmdUseStd_click() {
 
 void PageSettingDialog::on_CMDok_click() {
   if (VisMelding(texts_.question, texts_.questionHeading, apps::kBrowser, 1, 1) != 1) return;
-  if (!storePageSetting(settings_, texts_.keys, TXTNEW_.get_text(), todayText())) {
-    reportStoreFailure();
+  if (const StoreResult stored =
+          storePageSetting(settings_, texts_.keys, TXTNEW_.get_text(), todayText());
+      !stored) {
+    reportStoreFailure(stored);
     return;
   }
   closeDialog();

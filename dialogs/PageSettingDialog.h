@@ -77,7 +77,8 @@ class PageSettingDialog : public SkinDialog {
   controls::wvCommand CMDabort_{"CMDabort"};
 };
 
-// The message shown when a setting could not be written (the dialog stays open).
-void reportStoreFailure();
+// The store's message when a setting could not be written (the dialog stays
+// open): why, and the file.
+void reportStoreFailure(const StoreResult& result);
 
 }  // namespace vindel

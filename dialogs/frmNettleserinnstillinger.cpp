@@ -131,8 +131,8 @@ void frmNettleserinnstillinger::Form_Load() {
 
 void frmNettleserinnstillinger::store(SettingKey key, const std::string& value) {
   if (loading_) return;
-  if (!settings_.write(key, value)) {
-    reportStoreFailure();
+  if (const StoreResult stored = settings_.write(key, value); !stored) {
+    reportStoreFailure(stored);
     return;
   }
   WebKitView::applyStoredSettings();

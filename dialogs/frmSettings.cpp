@@ -165,7 +165,9 @@ void frmSettings::on_kTab_click(int index) { showPage(index); }
 
 void frmSettings::on_wvButton3_click() {
   if (loading_) return;
-  if (!settings_.writeTruth(keys::kPopUpBlokkering, wvButton3_.value())) reportStoreFailure();
+  if (const StoreResult stored = settings_.writeTruth(keys::kPopUpBlokkering, wvButton3_.value());
+      !stored)
+    reportStoreFailure(stored);
 }
 
 void frmSettings::on_wvButton2_click() {

@@ -8,17 +8,18 @@
 #include <map>
 #include <string>
 
-#include "dialogs/BrowserHost.h"
-#include "web/WebViewPort.h"
 #include "common/modFelles.h"
+#include "dialogs/BrowserHost.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
 #include "dialogs/frmMelding.h"
 #include "favourites/core/FavouritesMenu.h"
+#include "favourites/core/FavouritesMerge.h"
 #include "favourites/frmEndre.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/core/ProgramFolder.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 namespace {
@@ -249,6 +250,10 @@ void frmFavoritter::Form_Load() {
 
 void frmFavoritter::fyllListe(FavorittListe entries) {
   modell_ = FavorittModell(std::move(entries));
+  visListe();
+}
+
+void frmFavoritter::visListe() {
   // Filled while detached, so the view does not follow every row.
   lvw1_.unset_model();
   store_->clear();
@@ -302,10 +307,16 @@ void frmFavoritter::endre(std::size_t rad, Favoritt entry, Gtk::Window& asker) {
 }
 
 void frmFavoritter::lagre(Gtk::Window& asker) {
-  const SkrivResultat result = FavorittSkriv(favorittFilePath(), modell_.rader());
-  if (!result.ok())
-    MsgBox({result.melding, kFavorittTittel, MsgButtons::Ok, MsgIcon::Critical, MsgResult::Ok},
-           &asker);
+  const LagreResultat result =
+      FavorittLagre(favorittFilePath(), modell_, [](const FavorittKonflikt& konflikt) {
+        return VisMelding(konfliktTekst(konflikt), kKonfliktOverskrift, kFavorittTittel, 1, 1) == 1;
+      });
+  // Another editor's changes came in: the list shows what was saved.
+  if (result.flettet) visListe();
+  if (!result.skriv.ok())
+    MsgBox(
+        {result.skriv.tekst(), kFavorittTittel, MsgButtons::Ok, MsgIcon::Critical, MsgResult::Ok},
+        &asker);
 }
 
 // ---------------------------------------------------------------- the list

@@ -55,8 +55,9 @@ class frmFavoritter : public Gtk::Window {
   std::vector<std::size_t> selectedRows() const;
 
   // The add/edit dialog's changes: the list changes, then the whole list is
-  // written. A failed write is reported over `asker`; the list keeps the
-  // change, so nothing the user typed is lost.
+  // written, merged with what another editor wrote since this one read the
+  // file (a conflict is asked about). A failed write is reported over
+  // `asker`; the list keeps the change, so nothing the user typed is lost.
   void leggTil(Favoritt entry, Gtk::Window& asker);
   // The add dialog over the editor, filled with the browser's page.
   void nyFavoritt() { visEndre(true); }
@@ -102,6 +103,7 @@ class frmFavoritter : public Gtk::Window {
   void buildMenu();
   void Form_Load();
   void visRad(const Gtk::TreeModel::iterator& row, const Favoritt& entry);
+  void visListe();
   void setEndreFjern(bool enabled);
   void lagre(Gtk::Window& asker);
   void visEndre(bool nyFavoritt);

@@ -1,6 +1,7 @@
 #include "testing/ChildProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -40,6 +41,8 @@ std::string readAll(int fd) {
     text.append(buffer, static_cast<std::size_t>(n));
   }
 }
+
+constexpr uid_t kNobody = 65534;
 
 // The exit status that says the body ran to its end and wrote its report.
 constexpr int kReported = 0;
@@ -161,6 +164,25 @@ std::optional<std::string> runOnSmallTmpfs(const std::string& folder, std::size_
   std::string report = runAndReport(setUp, body, &unavailable);
   if (unavailable) return std::nullopt;
   return report;
+}
+
+std::optional<std::string> runAsNonRoot(const ChildBody& body) {
+  auto setUp = []() -> std::optional<std::string> {
+    if (geteuid() != 0) return std::nullopt;
+    if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+        setresuid(kNobody, kNobody, kNobody) != 0) {
+      return "cannot become nobody";
+    }
+    return std::nullopt;
+  };
+  bool unavailable = false;
+  std::string report = runAndReport(setUp, body, &unavailable);
+  if (unavailable) return std::nullopt;
+  return report;
+}
+
+void giveToNonRoot(const std::string& path) {
+  if (geteuid() == 0) (void)!chown(path.c_str(), kNobody, kNobody);
 }
 
 std::size_t fillDisk(const std::string& file) {

@@ -40,4 +40,12 @@ std::optional<std::string> runOnSmallTmpfs(const std::string& folder, std::size_
 // Writes to the file until the disk refuses more; the bytes written.
 std::size_t fillDisk(const std::string& file);
 
+// Runs the body in a child that is no superuser, for whom permissions hold:
+// as "nobody" (65534) when the tests run as root, as the tests' own user
+// otherwise. Nothing when the child cannot give up root here.
+std::optional<std::string> runAsNonRoot(const ChildBody& body);
+
+// Hands the file or folder to the user runAsNonRoot runs as.
+void giveToNonRoot(const std::string& path);
+
 }  // namespace vindel::testing

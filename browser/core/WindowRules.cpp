@@ -22,11 +22,15 @@ WindowPlacement readPlacement(const Settings& settings) {
   return placement;
 }
 
-bool savePlacement(const Settings& settings, const WindowFacts& facts) {
-  bool ok = settings.write(keys::kWidth, singleText(pixelsToTwips(facts.width)));
-  ok = settings.write(keys::kHeight, singleText(pixelsToTwips(facts.height))) && ok;
-  if (!facts.minimised) ok = settings.write(keys::kMaximized, facts.maximised ? "2" : "0") && ok;
-  return ok;
+StoreResult savePlacement(const Settings& settings, const WindowFacts& facts) {
+  StoreResult results[] = {
+      settings.write(keys::kWidth, singleText(pixelsToTwips(facts.width))),
+      settings.write(keys::kHeight, singleText(pixelsToTwips(facts.height))),
+      facts.minimised ? StoreResult{} : settings.write(keys::kMaximized, facts.maximised ? "2" : "0"),
+  };
+  for (const StoreResult& result : results)
+    if (!result.ok()) return result;
+  return {};
 }
 
 ClientLayout layoutFor(int width, int height, int toolbarHeight) {

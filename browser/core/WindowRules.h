@@ -29,8 +29,8 @@ struct WindowFacts {
   bool maximised = false;
 };
 // Size always; the state only when the window was not minimised (a window
-// should not come back as an icon). False when the store refused a value.
-bool savePlacement(const Settings& settings, const WindowFacts& facts);
+// should not come back as an icon). The first value the store refused, if any.
+StoreResult savePlacement(const Settings& settings, const WindowFacts& facts);
 
 // The parts of the client area that follow the window's size.
 struct ClientLayout {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <gtkmm/separatormenuitem.h>
 
+#include <filesystem>
+
 #include "browser/core/CommandLine.h"
 #include "common/core/RecentList.h"
 #include "common/modFelles.h"
+#include "dialogs/frmCal.h"
 #include "dialogs/frmMelding.h"
+#include "favourites/frmFavoritter.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/core/ProgramFolder.h"
@@ -35,12 +39,8 @@ TEST_F(BrowserWindowTest, StoredSizeIsRestoredAndBadSizesKeepTheDesignSize) {
     const char* width;
     const char* height;
     int expectW, expectH;
-  } cases[] = {{"13500", "7500", 900, 500},
-               {"bred", "7500", 798, 399},
-               {"", "", 798, 399},
-               {"-15", "7500", 798, 399},
-               {"1e12", "7500", 798, 399},
-               {"13500", "høy", 900, 399}};
+  } cases[] = {{"13500", "7500", 900, 500}, {"bred", "7500", 798, 399}, {"", "", 798, 399},
+               {"-15", "7500", 798, 399},   {"1e12", "7500", 798, 399}, {"13500", "høy", 900, 399}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     settings().write(keys::kWidth, cases[i].width);
@@ -195,8 +195,84 @@ TEST_F(BrowserWindowTest, RecentAddressesSurviveARestart) {
   auto& w = open();
   ASSERT_EQ(w.recentList().size(), 25u);
   EXPECT_EQ(w.recentList()[0], "http://side29.no/");
-  EXPECT_EQ(testing::readFile(recentFilePath()), "");  // emptied for this process
+  // Taken by this window: out of the others' way, kept on disk until it closes.
+  EXPECT_FALSE(testing::fileExists(recentFilePath()));
+  EXPECT_EQ(decodeRecentRecords(testing::readFile(w.addressBox().takenFile())).size(), 25u);
   EXPECT_TRUE(boxes.empty());
+}
+
+// A start that opens no browser window (the tray tool starts "/F" and "/K")
+// must not take the list: nothing would give it back.
+TEST_F(BrowserWindowTest, StartsThatOpenNoWindowLeaveTheRecentList) {
+  const std::string bytes = "\"http://a.no/\"\r\n\"http://b.no/\"\r\n";
+  testing::writeFile(recentFilePath(), bytes);
+  const char* lines[] = {"/F", "/K", "/?", "/R"};
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    SCOPED_TRACE(lines[i]);
+    auto& w = open(lines[i]);
+    EXPECT_TRUE(w.recentList().empty());
+    EXPECT_EQ(testing::readFile(recentFilePath()), bytes);
+    for (auto* top : Gtk::Window::list_toplevels()) {
+      if (auto* editor = dynamic_cast<frmFavoritter*>(top)) editor->close();
+      if (auto* calendar = dynamic_cast<frmCal*>(top)) calendar->hide();
+    }
+    testing::drainEvents();
+  }
+  auto& w = open();
+  EXPECT_EQ(w.recentList().size(), 2u);
+}
+
+// A list far longer than anyone scrolls through: the drop-down holds the
+// newest addresses only, and typing finds any of them.
+TEST_F(BrowserWindowTest, ALongListKeepsTheDropDownShortAndFindsTheRestByTyping) {
+  constexpr std::size_t kItems = 3 * AddressBox::kDropDownItems;
+  std::string bytes;
+  for (std::size_t i = 0; i < kItems; ++i)
+    bytes += "\"http://side" + std::to_string(i) + ".no/\"\r\n";
+  testing::writeFile(recentFilePath(), bytes);
+  auto& w = open();
+  ASSERT_EQ(w.recentList().size(), kItems);
+  EXPECT_EQ(w.cboAddress().get_model()->children().size(), AddressBox::kDropDownItems);
+
+  const std::string far = "http://side" + std::to_string(kItems - 1) + ".no/";
+  w.cboAddress().get_entry()->set_text("SIDE" + std::to_string(kItems - 1));
+  EXPECT_EQ(w.addressBox().completions(), std::vector<std::string>{far});
+  w.cboAddress().get_entry()->set_text("side1");
+  EXPECT_EQ(w.addressBox().completions().size(), AddressBox::kCompletionItems);
+
+  // Choosing it from the completion list goes there.
+  w.cboAddress().get_entry()->set_text("side" + std::to_string(kItems - 1));
+  auto completion = w.cboAddress().get_entry()->get_completion();
+  auto model = completion->get_model();
+  ASSERT_EQ(model->children().size(), 1u);
+  GtkTreeIter iter = *model->children().begin()->gobj();
+  gboolean handled = FALSE;
+  fake->calls.clear();
+  g_signal_emit_by_name(completion->gobj(), "match-selected", model->gobj(), &iter, &handled);
+  EXPECT_TRUE(fake->contains("Navigate " + far));
+  EXPECT_EQ(w.addressText(), far);
+
+  // Moved to the top, it joins the drop-down, which keeps its length.
+  w.SisteLeggTil(far);
+  EXPECT_EQ(w.recentList()[0], far);
+  EXPECT_EQ(w.recentList().size(), kItems);
+  const auto rows = w.cboAddress().get_model()->children();
+  EXPECT_EQ(rows.size(), AddressBox::kDropDownItems);
+  Glib::ustring first;
+  rows.begin()->get_value(0, first);
+  EXPECT_EQ(first, far);
+}
+
+// Closing saves the window's size, state and address; a store that takes
+// none of them (a full disk) is reported once, with the store's message.
+TEST_F(BrowserWindowTest, SavesThatFailAtClosingAreReportedOnce) {
+  const std::string iniFile = settings().store().fileFor(apps::kBrowser);
+  auto& w = open();
+  std::filesystem::create_directory(iniFile);  // the store cannot replace it
+  close(w);
+  ASSERT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(meldinger[0].text, std::string(kStoreNotRegular) + "\n" + iniFile);
+  EXPECT_EQ(meldinger[0].heading, "Feil");
 }
 
 TEST_F(BrowserWindowTest, AddressBoxListsTheAddressesReadAtStartAndFollowsTheList) {

@@ -81,7 +81,7 @@ std::optional<double> Settings::number(SettingKey key) const {
   return parseNumber(*stored);
 }
 
-bool Settings::write(SettingKey key, const std::string& value) const {
+StoreResult Settings::write(SettingKey key, const std::string& value) const {
   return store_.write(app_, key.section, key.key, value);
 }
 

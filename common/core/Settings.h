@@ -67,8 +67,8 @@ class Settings {
   std::string text(SettingKey key, const std::string& fallback) const;
   bool truth(SettingKey key, bool fallback) const;
   std::optional<double> number(SettingKey key) const;
-  bool write(SettingKey key, const std::string& value) const;
-  bool writeTruth(SettingKey key, bool value) const { return write(key, truthText(value)); }
+  StoreResult write(SettingKey key, const std::string& value) const;
+  StoreResult writeTruth(SettingKey key, bool value) const { return write(key, truthText(value)); }
 
   // Keys with their browser defaults.
   bool popUpBlocking() const { return truth(keys::kPopUpBlokkering, true); }

@@ -1,16 +1,13 @@
 #include "common/core/SettingsStore.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/core/AtomicFile.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/UserFile.h"
 
 namespace vindel {
 namespace {
@@ -21,7 +18,7 @@ struct Line {
   std::string text;   // without the line end
   bool crlf = false;  // ended in CR LF; written back the same way
   bool isSection = false;
-  std::string name;   // section name, or key name for a key line
+  std::string name;  // section name, or key name for a key line
   bool isKey = false;
   std::string value;  // raw stored value of a key line
 };
@@ -75,52 +72,158 @@ std::string configHome() {
   return std::string(home && *home ? home : "/tmp") + "/.config";
 }
 
-bool makeFolders(const std::string& path) {
-  std::string partial;
-  for (size_t i = 0; i <= path.size(); ++i) {
-    if (i == path.size() || path[i] == '/') {
-      if (!partial.empty() && mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    if (i < path.size()) partial += path[i];
+const char* reasonFor(FileFault fault) {
+  switch (fault) {
+    case FileFault::NotRegular:
+      return kStoreNotRegular;
+    case FileFault::Unreadable:
+      return kStoreUnreadable;
+    default:
+      return kStoreWriteFailed;
   }
-  return true;
 }
 
-// Holds an exclusive lock on a side file for the duration of a write. The data
-// file itself is replaced by rename, so it cannot carry the lock.
-class WriteLock {
- public:
-  explicit WriteLock(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ >= 0) {
-      while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
+StoreResult failed(const char* reason, const std::string& file) { return {reason, file}; }
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+std::uint16_t unitAt(std::string_view bytes, std::size_t i, ini::Encoding encoding) {
+  const auto lo = static_cast<unsigned char>(bytes[i]);
+  const auto hi = static_cast<unsigned char>(bytes[i + 1]);
+  return encoding == ini::Encoding::Utf16Le ? static_cast<std::uint16_t>(lo | hi << 8)
+                                            : static_cast<std::uint16_t>(hi | lo << 8);
+}
+
+void appendUtf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, ini::Encoding encoding) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    std::uint32_t c = unitAt(bytes, i, encoding);
+    if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (i + 3 >= bytes.size()) return std::nullopt;
+      const std::uint32_t low = unitAt(bytes, i + 2, encoding);
+      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    appendUtf8(out, c);
+  }
+  return out;
+}
+
+void appendUnit(std::string& out, std::uint32_t unit, ini::Encoding encoding) {
+  const char lo = static_cast<char>(unit & 0xFF), hi = static_cast<char>(unit >> 8);
+  out += encoding == ini::Encoding::Utf16Le ? lo : hi;
+  out += encoding == ini::Encoding::Utf16Le ? hi : lo;
+}
+
+std::optional<std::string> utf8ToUtf16(std::string_view text, ini::Encoding encoding) {
+  if (!cp1252::isValidUtf8(text)) return std::nullopt;
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    std::uint32_t c = length == 1 ? b : length == 2 ? b & 0x1F : length == 3 ? b & 0x0F : b & 0x07;
+    for (int k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      appendUnit(out, 0xD800 + (c >> 10), encoding);
+      appendUnit(out, 0xDC00 + (c & 0x3FF), encoding);
+    } else {
+      appendUnit(out, c, encoding);
     }
   }
-  ~WriteLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-  bool held() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
+  return out;
+}
 
 }  // namespace
 
 namespace ini {
+
+namespace {
+
+// The form a file's bytes are in, by their first bytes.
+FileText formOf(std::string_view bytes) {
+  const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) return {Encoding::Bytes, true, {}};
+  if (bytes.size() < 2) return {};
+  if (at(0) == 0xFF && at(1) == 0xFE) return {Encoding::Utf16Le, true, {}};
+  if (at(0) == 0xFE && at(1) == 0xFF) return {Encoding::Utf16Be, true, {}};
+  if (at(0) != 0 && at(1) == 0) return {Encoding::Utf16Le, false, {}};
+  if (at(0) == 0 && at(1) != 0) return {Encoding::Utf16Be, false, {}};
+  return {};
+}
+
+}  // namespace
+
+std::optional<FileText> decodeFile(std::string_view bytes) {
+  FileText file = formOf(bytes);
+  if (file.encoding == Encoding::Bytes) {
+    file.text = bytes.substr(file.byteOrderMark ? kUtf8Mark.size() : 0);
+    return file;
+  }
+  auto text = utf16ToUtf8(bytes.substr(file.byteOrderMark ? 2 : 0), file.encoding);
+  if (!text) return std::nullopt;
+  file.text = std::move(*text);
+  return file;
+}
+
+std::optional<std::string> encodeFile(const FileText& file) {
+  std::string bytes;
+  if (file.encoding == Encoding::Bytes) {
+    bytes = (file.byteOrderMark ? std::string(kUtf8Mark) : std::string()) + file.text;
+  } else {
+    auto units = utf8ToUtf16(file.text, file.encoding);
+    if (!units) return std::nullopt;
+    if (file.byteOrderMark) appendUnit(bytes, 0xFEFF, file.encoding);
+    bytes += *units;
+  }
+  // Bytes that would read back in another form (a damaged file that starts
+  // with a zero byte) are not written.
+  const FileText form = formOf(bytes);
+  if (form.encoding != file.encoding || form.byteOrderMark != file.byteOrderMark)
+    return std::nullopt;
+  return bytes;
+}
 
 std::string escapeValue(const std::string& value) {
   std::string out;
   out.reserve(value.size());
   for (char c : value) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -206,11 +309,18 @@ std::string SettingsStore::fileFor(const std::string& app) const {
   return folder_ + "/" + app + ".ini";
 }
 
+std::string StoreResult::message() const {
+  if (!reason) return {};
+  return file.empty() ? std::string(reason) : std::string(reason) + "\n" + file;
+}
+
 std::optional<std::string> SettingsStore::read(const std::string& app, const std::string& section,
                                                const std::string& key) const {
-  auto text = readWholeFile(fileFor(app));
+  const FileRead file = readUserFile(fileFor(app), Links::Follow);
+  if (file.status != FileRead::Read) return std::nullopt;
+  const auto text = ini::decodeFile(file.bytes);
   if (!text) return std::nullopt;
-  return ini::lookup(*text, section, key);
+  return ini::lookup(text->text, section, key);
 }
 
 std::string SettingsStore::read(const std::string& app, const std::string& section,
@@ -218,14 +328,23 @@ std::string SettingsStore::read(const std::string& app, const std::string& secti
   return read(app, section, key).value_or(fallback);
 }
 
-bool SettingsStore::write(const std::string& app, const std::string& section,
-                          const std::string& key, const std::string& value) const {
-  if (!makeFolders(folder_)) return false;
+StoreResult SettingsStore::write(const std::string& app, const std::string& section,
+                                 const std::string& key, const std::string& value) const {
+  if (!makeFolders(folder_)) return failed(kStoreWriteFailed, folder_);
   const std::string file = fileFor(app);
-  WriteLock lock(file + ".lock");
-  if (!lock.held()) return false;
-  std::string current = readWholeFile(file).value_or("");
-  return replaceFileAtomically(file, ini::assign(current, section, key, value));
+  FileLock lock(lockFileFor(file));
+  if (!lock.held()) return failed(reasonFor(lock.status().fault), lock.status().file);
+  const FileRead current = readUserFile(file);
+  if (current.status == FileRead::NotRegular) return failed(kStoreNotRegular, file);
+  if (current.status == FileRead::Unreadable) return failed(kStoreUnreadable, file);
+  auto text = ini::decodeFile(current.bytes);
+  if (!text) return failed(kStoreUnknownText, file);
+  text->text = ini::assign(text->text, section, key, value);
+  const auto bytes = ini::encodeFile(*text);
+  if (!bytes) return failed(kStoreUnknownText, file);
+  const FileStatus replaced = replaceFileAtomically(file, *bytes);
+  if (!replaced.ok()) return failed(reasonFor(replaced.fault), file);
+  return {};
 }
 
 }  // namespace vindel

@@ -48,6 +48,23 @@ TEST(RecentList, AddMovesTheLastEqualItemToTheTopWithTheCaseGiven) {
   }
 }
 
+TEST(RecentList, FindsItemsHoldingTheTextMostRecentFirst) {
+  const RecentList list(
+      {"http://vg.no/", "http://Blåbær.no/", "file:///tmp/VG.htm", "http://x.no/"});
+  struct {
+    const char* text;
+    std::size_t limit;
+    std::vector<std::size_t> found;
+  } cases[] = {
+      {"vg", 10, {0, 2}},     {"VG.", 10, {0, 2}}, {"BLÅBÆR", 10, {1}},
+      {"http://", 2, {0, 1}}, {"finnes", 10, {}},  {"/", 0, {}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << " [" << cases[i].text << "]");
+    EXPECT_EQ(list.find(cases[i].text, cases[i].limit), cases[i].found);
+  }
+}
+
 TEST(RecentList, AnEmptyAddressChangesNothing) {
   RecentList list({"a.no", "b.no"});
   auto change = list.SisteLeggTil("");
@@ -132,11 +149,9 @@ TEST_F(RecentFile, ReadingReplacesTheList) {
 }
 
 TEST_F(RecentFile, EmptyingLeavesAZeroByteFileAndCreatesOne) {
-  EXPECT_TRUE(SisteTomFil(path()).ok());
+  RecentList none;
+  EXPECT_TRUE(SisteSlett(path(), none).ok());
   EXPECT_TRUE(testing::fileExists(path()));
-  writeFile(path(), "\"a.no\"\r\n");
-  EXPECT_TRUE(SisteTomFil(path()).ok());
-  EXPECT_EQ(readFile(path()), "");
 
   writeFile(path(), "\"a.no\"\r\n");
   RecentList list({"a.no"});
@@ -145,15 +160,32 @@ TEST_F(RecentFile, EmptyingLeavesAZeroByteFileAndCreatesOne) {
   EXPECT_EQ(readFile(path()), "");
 }
 
-TEST_F(RecentFile, FailuresReportTheirMessages) {
+TEST_F(RecentFile, FailuresReportTheirMessagesNamingTheFile) {
   std::filesystem::create_directory(path());  // a folder where the file should be
   RecentList list({"a.no"});
-  EXPECT_STREQ(SisteSkriv(path(), list).message, "Det oppstod en feil ved lagring til fil.");
-  EXPECT_STREQ(SisteTomFil(path()).message, "Det oppsto en feil ved sletting av fil.");
+  const RecentResult written = SisteSkriv(path(), list);
+  EXPECT_STREQ(written.message, "Det oppstod en feil ved lagring til fil.");
+  EXPECT_EQ(written.text(), "Det oppstod en feil ved lagring til fil.\n" + path());
   EXPECT_STREQ(SisteSlett(path(), list).message, "Det oppsto en feil ved sletting av fil.");
   EXPECT_TRUE(list.empty()) << "the list is cleared even when the file cannot be emptied";
   const std::string inMissingFolder = dir_.file("finnes-ikke/recent.adl");
   EXPECT_STREQ(SisteSkriv(inMissingFolder, RecentList({"a"})).message, kRecentWriteFailed);
+}
+
+// A writer killed in the middle of its record leaves it without its line
+// end; the next window's records still read whole.
+TEST_F(RecentFile, ARecordCutShortDoesNotSwallowTheNextWindowsRecords) {
+  const std::string cut[] = {"\"http://a.no/\"\r\n\"http://hal",
+                             "\"http://a.no/\"\r\n\"http://b.no/\"\r"};
+  for (std::size_t i = 0; i < std::size(cut); ++i) {
+    SCOPED_TRACE(i);
+    writeFile(path(), cut[i]);
+    ASSERT_TRUE(SisteSkriv(path(), RecentList({"http://ny.no/", "http://to.no/"})).ok());
+    const Items items = readBack();
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[0], "http://a.no/");
+    EXPECT_EQ(Items(items.end() - 2, items.end()), (Items{"http://ny.no/", "http://to.no/"}));
+  }
 }
 
 TEST_F(RecentFile, AWriteCutShortByTheDiskLeavesNoHalfRecord) {

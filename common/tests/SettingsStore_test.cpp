@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "common/core/Settings.h"
 #include "common/core/Twips.h"
+#include "testing/ChildProcess.h"
 #include "testing/TempDir.h"
 
 namespace vindel {
@@ -23,14 +26,16 @@ TEST(SettingsStore, FreshStoreGivesTheDefaults) {
   EXPECT_FALSE(settings.number(keys::kWidth).has_value());
   EXPECT_EQ(settings.startPage(), localStartPage());
   EXPECT_EQ(settings.searchPage(), localStartPage());
-  EXPECT_EQ(settings.store().read("Vindel Internett", "startside", "dato", "Ingen dato"), "Ingen dato");
+  EXPECT_EQ(settings.store().read("Vindel Internett", "startside", "dato", "Ingen dato"),
+            "Ingen dato");
 }
 
 TEST(SettingsStore, RoundTripKeepsTextExactly) {
   TempDir dir;
   SettingsStore store(dir.path());
-  const std::string values[] = {"True", "12345.6", "  blanks kept  ", "æøå ÆØÅ", "a=b=c",
-                                "C:\\sti\\fil", "line\nbreak\r\n", "[not a section]", ""};
+  const std::string values[] = {"True",  "12345.6",      "  blanks kept  ", "æøå ÆØÅ",
+                                "a=b=c", "C:\\sti\\fil", "line\nbreak\r\n", "[not a section]",
+                                ""};
   for (size_t i = 0; i < std::size(values); ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(store.write("Vindel Internett", "s", "k" + std::to_string(i), values[i]));
@@ -69,8 +74,8 @@ TEST(SettingsStore, TruthTexts) {
     const char* text;
     std::optional<bool> value;
   } cases[] = {{"True", true},   {"False", false}, {"false", false}, {"TRUE", true},
-               {" true ", true}, {"0", false},     {"-1", true},      {"1", true},
-               {"ja", {}},       {"", {}},         {"yes", {}},       {"1x", {}}};
+               {" true ", true}, {"0", false},     {"-1", true},     {"1", true},
+               {"ja", {}},       {"", {}},         {"yes", {}},      {"1x", {}}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i << " [" << cases[i].text << "]");
     EXPECT_EQ(parseTruth(cases[i].text), cases[i].value);
@@ -144,15 +149,145 @@ TEST(SettingsStore, WritingOneKeyLeavesTheOtherLinesByteForByte) {
   EXPECT_EQ(store.read("Vindel Internett", "storrelse", "width"), "11970");
 }
 
-TEST(SettingsStore, UnwritableFolderFailsQuietlyAndKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+// Root writes anywhere, so these run as another user in a child.
+TEST(SettingsStore, UnwritableFolderFailsAndKeepsTheOldFile) {
+  TempDir dir;
+  testing::giveToNonRoot(dir.path());
+  auto report = testing::runAsNonRoot([&]() -> std::string {
+    SettingsStore store(dir.path());
+    if (!store.write("Vindel Internett", "a", "b", "old")) return "the first write failed";
+    chmod(dir.path().c_str(), 0500);
+    const StoreResult result = store.write("Vindel Internett", "a", "b", "new");
+    chmod(dir.path().c_str(), 0700);
+    if (result.reason != kStoreWriteFailed) return "reported: " + result.message();
+    if (store.read("Vindel Internett", "a", "b") != "old") return "the old value is gone";
+    return "";
+  });
+  ASSERT_TRUE(report) << "no child can give up root here";
+  EXPECT_EQ(*report, "");
+}
+
+// A file the store cannot read read as empty would be replaced by one that
+// holds only the key written, and every other key would be gone.
+TEST(SettingsStore, AFileThatCannotBeReadIsNeverReplaced) {
+  TempDir dir;
+  testing::giveToNonRoot(dir.path());
+  auto report = testing::runAsNonRoot([&]() -> std::string {
+    SettingsStore store(dir.path());
+    const std::string file = store.fileFor("Vindel Internett");
+    for (int i = 0; i < 5; ++i) store.write("Vindel Internett", "s", "k" + std::to_string(i), "v");
+    const std::string before = testing::readFile(file);
+    chmod(file.c_str(), 0200);
+    const StoreResult result = store.write("Vindel Internett", "storrelse", "width", "11970");
+    chmod(file.c_str(), 0600);
+    if (result.reason != kStoreUnreadable) return "reported: " + result.message();
+    if (result.message() != std::string(kStoreUnreadable) + "\n" + file)
+      return "the message does not name the file: " + result.message();
+    if (testing::readFile(file) != before) return "the file changed";
+    return "";
+  });
+  ASSERT_TRUE(report) << "no child can give up root here";
+  EXPECT_EQ(*report, "");
+}
+
+// A link in the settings folder, or in place of its lock file, is refused
+// and stays a link; what it points at is never written.
+TEST(SettingsStore, LinksAreNeverWrittenThrough) {
   TempDir dir;
   SettingsStore store(dir.path());
-  ASSERT_TRUE(store.write("Vindel Internett", "a", "b", "old"));
-  chmod(dir.path().c_str(), 0500);
-  EXPECT_FALSE(store.write("Vindel Internett", "a", "b", "new"));
-  chmod(dir.path().c_str(), 0700);
-  EXPECT_EQ(store.read("Vindel Internett", "a", "b"), "old");
+  const std::string file = store.fileFor("Vindel Internett");
+  const std::string elsewhere = dir.file("elsewhere.txt");
+  const std::string victimBytes = "[s]\nk=v\nnot a settings file\n";
+  struct {
+    std::string link;
+    const char* reason;
+    std::string named;
+  } cases[] = {
+      {file, kStoreNotRegular, file},
+      {file + ".lock", kStoreNotRegular, file + ".lock"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    std::filesystem::remove(file);
+    std::filesystem::remove(file + ".lock");
+    testing::writeFile(elsewhere, victimBytes);
+    ASSERT_EQ(symlink(elsewhere.c_str(), cases[i].link.c_str()), 0);
+    const StoreResult result = store.write("Vindel Internett", "storrelse", "width", "1");
+    EXPECT_EQ(result.reason, cases[i].reason);
+    EXPECT_EQ(result.file, cases[i].named);
+    EXPECT_EQ(testing::readFile(elsewhere), victimBytes);
+    EXPECT_TRUE(std::filesystem::is_symlink(cases[i].link));
+  }
+  // A pipe is refused at once rather than waited on.
+  std::filesystem::remove(file);
+  std::filesystem::remove(file + ".lock");
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(store.write("Vindel Internett", "a", "b", "c").reason, kStoreNotRegular);
+  EXPECT_EQ(store.read("Vindel Internett", "a", "b"), std::nullopt);
+}
+
+// Files saved by other programs in UTF-16 or with a byte-order mark are read
+// and written back in their own form, never with a second section added in
+// another encoding.
+TEST(SettingsStore, FilesInUtf16OrWithAByteOrderMarkKeepTheirForm) {
+  const std::string ascii = "[storrelse]\r\nwidth=100\r\n";
+  auto utf16 = [](const std::string& text, bool little) {
+    std::string out;
+    for (char c : text) {
+      out += little ? c : '\0';
+      out += little ? '\0' : c;
+    }
+    return out;
+  };
+  struct {
+    const char* form;
+    std::string prefix;  // the mark, as bytes
+    bool utf16, little;
+  } cases[] = {
+      {"UTF-8 with mark", "\xEF\xBB\xBF", false, false},
+      {"UTF-16LE with mark", "\xFF\xFE", true, true},
+      {"UTF-16BE with mark", "\xFE\xFF", true, false},
+      {"UTF-16LE without mark", "", true, true},
+      {"UTF-16BE without mark", "", true, false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << " " << cases[i].form);
+    TempDir dir;
+    SettingsStore store(dir.path());
+    const std::string file = store.fileFor("Vindel Internett");
+    const auto encode = [&](const std::string& text) {
+      return cases[i].prefix + (cases[i].utf16 ? utf16(text, cases[i].little) : text);
+    };
+    testing::writeFile(file, encode(ascii));
+    EXPECT_EQ(store.read("Vindel Internett", "storrelse", "width"), "100");
+    ASSERT_TRUE(store.write("Vindel Internett", "storrelse", "height", "200"));
+    ASSERT_TRUE(store.write("Vindel Internett", "storrelse", "width", "300"));
+    EXPECT_EQ(testing::readFile(file), encode("[storrelse]\r\nwidth=300\r\nheight=200\n"));
+  }
+  // Text beyond ASCII goes through UTF-16 and back.
+  TempDir dir;
+  SettingsStore store(dir.path());
+  const std::string file = store.fileFor("Vindel Internett");
+  testing::writeFile(file, std::string("\xFF\xFE[\0s\0]\0\n\0", 10));
+  ASSERT_TRUE(store.write("Vindel Internett", "s", "k", "blåbær 😀"));
+  EXPECT_EQ(store.read("Vindel Internett", "s", "k"), "blåbær 😀");
+}
+
+TEST(SettingsStore, Utf16ThatDoesNotConvertIsReadAsNothingAndNeverReplaced) {
+  TempDir dir;
+  SettingsStore store(dir.path());
+  const std::string file = store.fileFor("Vindel Internett");
+  const std::string broken[] = {
+      std::string("\xFF\xFE[\0s\0]\0\n\0k\0=\0\x00\xD8\n\0", 18),  // a lone high surrogate
+      std::string("\xFF\xFE[\0s", 5),                              // an odd length
+  };
+  for (std::size_t i = 0; i < std::size(broken); ++i) {
+    SCOPED_TRACE(i);
+    testing::writeFile(file, broken[i]);
+    EXPECT_EQ(store.read("Vindel Internett", "s", "k"), std::nullopt);
+    EXPECT_EQ(store.write("Vindel Internett", "s", "k", "v").reason, kStoreUnknownText);
+    EXPECT_EQ(testing::readFile(file), broken[i]);
+  }
 }
 
 TEST(SettingsStore, FolderThatIsAFileFailsQuietly) {

@@ -10,16 +10,16 @@ PageSettingShown readPageSetting(const Settings& settings, const PageSettingKeys
   return {settings.text(keys.date, kNoDate), settings.text(keys.address, keys.noAddress)};
 }
 
-bool storePageSetting(const Settings& settings, const PageSettingKeys& keys,
-                      const std::string& address, const std::string& date) {
+StoreResult storePageSetting(const Settings& settings, const PageSettingKeys& keys,
+                             const std::string& address, const std::string& date) {
   if (keys.dateFirst) {
-    bool dateStored = settings.write(keys.date, date);
-    bool addressStored = settings.write(keys.address, address);
-    return dateStored && addressStored;
+    const StoreResult dateStored = settings.write(keys.date, date);
+    const StoreResult addressStored = settings.write(keys.address, address);
+    return dateStored ? addressStored : dateStored;
   }
-  bool addressStored = settings.write(keys.address, address);
-  bool dateStored = settings.write(keys.date, date);
-  return addressStored && dateStored;
+  const StoreResult addressStored = settings.write(keys.address, address);
+  const StoreResult dateStored = settings.write(keys.date, date);
+  return addressStored ? dateStored : addressStored;
 }
 
 std::string shortDateText(int year, int month, int day) {

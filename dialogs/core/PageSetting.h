@@ -29,9 +29,9 @@ struct PageSettingShown {
 PageSettingShown readPageSetting(const Settings& settings, const PageSettingKeys& keys);
 
 // Stores the address exactly as given and the date text, in the dialog's
-// order. False when either write failed.
-bool storePageSetting(const Settings& settings, const PageSettingKeys& keys,
-                      const std::string& address, const std::string& date);
+// order. The first failure, if either write failed.
+StoreResult storePageSetting(const Settings& settings, const PageSettingKeys& keys,
+                             const std::string& address, const std::string& date);
 
 // A date as the dialogs store and show it: "05.03.2026". Nothing ever
 // parses it back.

@@ -31,7 +31,6 @@ class DialogTest : public ::testing::Test {
   void SetUp() override {
     felles() = Felles{};
     helpTopics().clear();
-    setProgramFolderForTesting(VINDEL_PROGRAM_DIR);
     setHtmlHelpRecorderForTesting([](const std::string& path) { helpTopics().push_back(path); });
     setMeldingResponderForTesting([this](const MeldingShown& m) {
       meldinger.push_back(m);

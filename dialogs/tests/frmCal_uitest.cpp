@@ -54,7 +54,6 @@ class CalendarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     felles() = Felles{};
-    setProgramFolderForTesting(VINDEL_PROGRAM_DIR);
     setEndProgramHookForTesting([this](int) { ++ended; });
     g_help.clear();
     setHtmlHelpRecorderForTesting([](const std::string& path) { g_help.push_back(path); });

@@ -18,7 +18,6 @@ class MeldingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     felles() = Felles{};
-    setProgramFolderForTesting(VINDEL_PROGRAM_DIR);
     setMeldingResponderForTesting([this](const MeldingShown& m) {
       shown.push_back(m);
       return press;
@@ -149,7 +148,6 @@ class MeldingWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     felles() = Felles{};
-    setProgramFolderForTesting(VINDEL_PROGRAM_DIR);
   }
   void TearDown() override { setProgramFolderForTesting(""); }
 

@@ -188,6 +188,9 @@ TEST_F(PageDialogTest, AFailedWriteIsReportedAndTheDialogStaysOpen) {
     ASSERT_EQ(meldinger.size(), 2u);
     EXPECT_EQ(meldinger[1].heading, "Feil");
     EXPECT_EQ(meldinger[1].buttons, 0);
+    // The store's own message, naming where it could not write.
+    EXPECT_EQ(meldinger[1].text,
+              std::string(kStoreWriteFailed) + "\n" + store.file("not-a-folder"));
     EXPECT_FALSE(dialog->isClosed());
   }
 }

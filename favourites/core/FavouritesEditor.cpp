@@ -1,6 +1,7 @@
 #include "favourites/core/FavouritesEditor.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "platform/core/PathIsUrl.h"
@@ -28,7 +29,10 @@ std::string_view trimBlanke(std::string_view text) {
   return text;
 }
 
-void sorterEtterAdresse(FavorittListe& list) {
+namespace {
+
+// The order that sorts the list by address.
+std::vector<std::size_t> sortOrder(const FavorittListe& list) {
   // Lower-case each address once, not once per comparison.
   std::vector<std::string> keys;
   keys.reserve(list.size());
@@ -37,20 +41,53 @@ void sorterEtterAdresse(FavorittListe& list) {
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-  FavorittListe sorted;
-  sorted.reserve(list.size());
-  for (std::size_t i : order) sorted.push_back(std::move(list[i]));
-  list = std::move(sorted);
+  return order;
 }
 
-FavorittModell::FavorittModell(FavorittListe rader) : rader_(std::move(rader)) {
-  sorterEtterAdresse(rader_);
+template <typename T>
+std::vector<T> permuted(std::vector<T>& items, const std::vector<std::size_t>& order) {
+  std::vector<T> out;
+  out.reserve(items.size());
+  for (std::size_t i : order) out.push_back(std::move(items[i]));
+  return out;
+}
+
+}  // namespace
+
+void sorterEtterAdresse(FavorittListe& list) { list = permuted(list, sortOrder(list)); }
+
+FavorittModell::FavorittModell(FavorittListe rader)
+    : rader_(rader), opphav_(rader.size()), grunnlag_(std::move(rader)) {
+  std::iota(opphav_.begin(), opphav_.end(), 0);
+  sorter();
+}
+
+void FavorittModell::sorter() {
+  const auto order = sortOrder(rader_);
+  rader_ = permuted(rader_, order);
+  opphav_ = permuted(opphav_, order);
+}
+
+void FavorittModell::nyttGrunnlag(FavorittListe grunnlag, FavorittListe rader) {
+  grunnlag_ = std::move(grunnlag);
+  rader_ = std::move(rader);
+  opphav_.assign(rader_.size(), std::nullopt);
+  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> places;
+  for (std::size_t g = grunnlag_.size(); g-- > 0;)
+    places[{grunnlag_[g].adresse, grunnlag_[g].navn}].push_back(g);
+  for (std::size_t r = 0; r < rader_.size(); ++r) {
+    auto& free = places[{rader_[r].adresse, rader_[r].navn}];
+    if (free.empty()) continue;
+    opphav_[r] = free.back();
+    free.pop_back();
+  }
 }
 
 std::size_t FavorittModell::leggTil(Favoritt entry) {
   const std::string key = lowerCaseText(entry.adresse);
   rader_.push_back(std::move(entry));
-  sorterEtterAdresse(rader_);
+  opphav_.push_back(std::nullopt);
+  sorter();
   // The stable sort keeps the new row last among rows with the same key.
   auto after = std::partition_point(rader_.begin(), rader_.end(), [&key](const Favoritt& f) {
     return lowerCaseText(f.adresse) <= key;
@@ -69,6 +106,8 @@ void FavorittModell::fjernMerkede(const std::vector<std::size_t>& merkede) {
   }
   std::size_t i = 0;
   std::erase_if(rader_, [&](const Favoritt&) { return fjern[i++]; });
+  i = 0;
+  std::erase_if(opphav_, [&](const std::optional<std::size_t>&) { return fjern[i++]; });
 }
 
 LagreBeslutning LagreFavoritt(std::string_view adresseFelt, std::string_view navneFelt,

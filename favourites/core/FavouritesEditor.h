@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,14 @@ namespace vindel {
 void sorterEtterAdresse(FavorittListe& list);
 
 // The editor's list: one row per entry. It is sorted when it is filled and
-// after each addition; changing a row does not move it.
+// after each addition; changing a row does not move it. It remembers the
+// list it was filled from (its base) and which entry of the base each row
+// came from, so that a save can tell this editor's changes from another
+// writer's (FavouritesMerge.h).
 class FavorittModell {
  public:
   FavorittModell() = default;
-  explicit FavorittModell(FavorittListe rader);  // sorts
+  explicit FavorittModell(FavorittListe rader);  // sorts; the entries are the base
 
   const FavorittListe& rader() const { return rader_; }
   std::size_t size() const { return rader_.size(); }
@@ -45,8 +49,22 @@ class FavorittModell {
   // Whether one more entry may be added (kMaksFavoritter).
   bool kanLeggeTil() const { return rader_.size() < kMaksFavoritter; }
 
+  // The list the rows were filled from or last saved as, and for each row
+  // the entry of it that the row came from (nothing for an added row).
+  const FavorittListe& grunnlag() const { return grunnlag_; }
+  const std::vector<std::optional<std::size_t>>& opphav() const { return opphav_; }
+
+  // The rows become `rader`, in the order given, over a new base: after a
+  // save or a merge. A row comes from an equal entry of the base, if one is
+  // left.
+  void nyttGrunnlag(FavorittListe grunnlag, FavorittListe rader);
+
  private:
+  void sorter();
+
   FavorittListe rader_;
+  std::vector<std::optional<std::size_t>> opphav_;
+  FavorittListe grunnlag_;
 };
 
 // The question before a removal (message dialog: heading, "&Ja"/"&Nei",

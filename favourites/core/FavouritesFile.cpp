@@ -4,21 +4,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
-#include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/DelimitedFields.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/UserFile.h"
 
 namespace vindel {
 namespace {
 
 // A file that exists but must not be replaced: the user made it read-only,
-// or it is no regular file at all. The write permission bits are checked as
-// well as access(), because access() says yes to everything for root.
+// or it is no regular file at all (a link included). The write permission
+// bits are checked as well as access(), because access() says yes to
+// everything for root.
 bool isReadOnly(const std::string& path) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return false;
+  if (lstat(path.c_str(), &st) != 0) return false;
   if (!S_ISREG(st.st_mode)) return true;
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
 }
@@ -33,7 +35,22 @@ void appendRecord(std::string& bytes, const Favoritt& entry) {
 
 }  // namespace
 
-std::string favorittFilePath() { return programPath("\\Favoritter.bmk"); }
+std::string favorittFilePath() {
+  const std::string path = userDataPath("Favoritter.bmk");
+  struct stat st {};
+  if (!userDataInProgramFolder() && lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
+    // A program installed read-only: the user starts from the favourites
+    // that came with it.
+    const FileRead defaults = readUserFile(programPath("\\Favoritter.bmk"), Links::Follow);
+    if (defaults.status == FileRead::Read) replaceFileAtomically(path, defaults.bytes);
+  }
+  return path;
+}
+
+std::string SkrivResultat::tekst() const {
+  if (!melding) return {};
+  return fil.empty() ? std::string(melding) : std::string(melding) + "\n" + fil;
+}
 
 bool kanLagresIFelt(std::string_view text) {
   return text.find_first_of("\"\r\n") == std::string_view::npos;
@@ -65,18 +82,20 @@ FavorittListe decodeFavoritter(std::string_view bytes) {
 }
 
 FavorittListe FavorittLes(const std::string& path) {
-  auto bytes = readWholeFile(path);
-  if (!bytes) return {};
-  return decodeFavoritter(*bytes);
+  const FileRead file = readUserFile(path, Links::Follow);
+  if (file.status != FileRead::Read) return {};
+  return decodeFavoritter(file.bytes);
 }
 
 SkrivResultat FavorittSkriv(const std::string& path, const FavorittListe& list) {
   const bool storable = std::all_of(list.begin(), list.end(), [](const Favoritt& f) {
     return kanLagresIFelt(f.adresse) && kanLagresIFelt(f.navn);
   });
-  if (!storable) return {kLagringUlovligeTegn};
-  if (isReadOnly(path)) return {kLagringSkrivebeskyttet};
-  if (!replaceFileAtomically(path, encodeFavoritter(list))) return {kLagringSkrivefeil};
+  if (!storable) return {kLagringUlovligeTegn, {}};
+  if (isReadOnly(path)) return {kLagringSkrivebeskyttet, path};
+  const FileStatus written = replaceFileAtomically(path, encodeFavoritter(list));
+  if (written.fault == FileFault::NotRegular) return {kLagringSkrivebeskyttet, path};
+  if (!written.ok()) return {kLagringSkrivefeil, path};
   return {};
 }
 

@@ -18,8 +18,10 @@ struct Favoritt {
 
 using FavorittListe = std::vector<Favoritt>;
 
-// The favourites file "Favoritter.bmk" in the program folder, shared by every
-// browser process. One record per entry, in list order, nothing else:
+// The favourites file "Favoritter.bmk" in the user's data folder (the program
+// folder, unless that is read-only; then the program folder's file is copied
+// there when the user has none), shared by every browser process. One record per entry, in list
+// order, nothing else:
 //
 //   "<address>","<name>" CR LF
 //
@@ -70,14 +72,18 @@ std::string encodeFavoritter(const FavorittListe& list);
 // read as UTF-8; see cp1252::detectFileText.
 FavorittListe decodeFavoritter(std::string_view bytes);
 
-// FavorittLes: the file's entries in file order. A missing or unreadable file
-// gives an empty list and no message.
+// FavorittLes: the file's entries in file order. A missing or unreadable file,
+// and anything that is no regular file, gives an empty list and no message.
 FavorittListe FavorittLes(const std::string& path);
 
-// The result of FavorittSkriv: nothing on success, else the text to show.
+// The result of FavorittSkriv: nothing on success, else the message and the
+// file it concerns.
 struct SkrivResultat {
   const char* melding = nullptr;
+  std::string fil;
   bool ok() const { return melding == nullptr; }
+  // What the message box says: the message, then the file's path.
+  std::string tekst() const;
 };
 
 // FavorittSkriv: replaces the file's whole content with the list.
@@ -87,7 +93,8 @@ struct SkrivResultat {
 // it stopped in between. A failure is reported rather than kept silent, and
 // the old file is then unchanged:
 // - an entry holding a double quote or a line break: kLagringUlovligeTegn;
-// - a file that is read-only (no write permission, or not a regular file):
+// - a file that is read-only (no write permission, or not a regular file,
+//   such as a symbolic link, which is never written through):
 //   kLagringSkrivebeskyttet;
 // - the folder cannot be written, the disk is full: kLagringSkrivefeil.
 SkrivResultat FavorittSkriv(const std::string& path, const FavorittListe& list);

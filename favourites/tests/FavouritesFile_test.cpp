@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <random>
 
+#include "common/core/RecentList.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/ProgramFolder.h"
+#include "testing/ChildProcess.h"
 #include "testing/TempDir.h"
 
 namespace vindel {
@@ -178,6 +180,20 @@ TEST_F(FavouritesFile, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(folderEntries(dir_.path()), std::vector<std::string>{"Favoritter.bmk"});
 }
 
+// Anyone who can write the shared program folder can plant a link where the
+// file should be: the write says the file cannot be written, naming it, and
+// what the link points at stays as it was.
+TEST_F(FavouritesFile, ALinkIsNeverWrittenThrough) {
+  const std::string victim = dir_.file("victim.txt");
+  writeFile(victim, "victim");
+  ASSERT_EQ(symlink(victim.c_str(), path().c_str()), 0);
+  const SkrivResultat result = FavorittSkriv(path(), {{"http://b.no/", "B"}});
+  EXPECT_STREQ(result.melding, kLagringSkrivebeskyttet);
+  EXPECT_EQ(result.tekst(), std::string(kLagringSkrivebeskyttet) + "\n" + path());
+  EXPECT_EQ(readFile(victim), "victim");
+  EXPECT_TRUE(std::filesystem::is_symlink(path()));
+}
+
 TEST_F(FavouritesFile, AFolderWhereTheFileShouldBeIsNotReplaced) {
   std::filesystem::create_directory(path());
   EXPECT_STREQ(FavorittSkriv(path(), {{"http://b.no/", "B"}}).melding, kLagringSkrivebeskyttet);
@@ -238,7 +254,43 @@ TEST(FavouritesPath, TheFileLivesInTheProgramFolder) {
   TempDir dir;
   setProgramFolderForTesting(dir.path());
   EXPECT_EQ(favorittFilePath(), dir.file("Favoritter.bmk"));
+  EXPECT_EQ(recentFilePath(), dir.file("recent.adl"));
   setProgramFolderForTesting("");
+}
+
+// Installed system-wide, the program folder cannot be written by its users:
+// their favourites and recent list live in their data folder, the first use
+// copies the favourites that came with the program, and nothing is said.
+TEST(FavouritesPath, AReadOnlyProgramFolderKeepsTheUserFilesInTheDataFolder) {
+  TempDir program, data;
+  const std::string defaults = "\"http://vindel.no/\",\"Vindel\"\r\n";
+  writeFile(program.file("Favoritter.bmk"), defaults);
+  chmod(program.path().c_str(), 0555);
+  testing::giveToNonRoot(data.path());
+  setProgramFolderForTesting(program.path());
+  auto report = testing::runAsNonRoot([&]() -> std::string {
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+    const std::string folder = data.path() + "/vindel";
+    if (favorittFilePath() != folder + "/Favoritter.bmk")
+      return "favourites: " + favorittFilePath();
+    if (recentFilePath() != folder + "/recent.adl") return "recent list: " + recentFilePath();
+    if (FavorittLes(favorittFilePath()) != FavorittListe{{"http://vindel.no/", "Vindel"}})
+      return "the favourites that came with the program were not copied";
+    if (!FavorittSkriv(favorittFilePath(), {{"http://mine.no/", "Mine"}}).ok())
+      return "the favourites could not be saved";
+    if (FavorittLes(favorittFilePath()) != FavorittListe{{"http://mine.no/", "Mine"}})
+      return "the saved favourites were replaced by the program's again";
+    RecentShare share(recentFilePath());
+    RecentList list({"http://sist.no/"});
+    if (!share.giveBack(list).ok()) return "the recent list could not be saved";
+    return "";
+  });
+  setProgramFolderForTesting("");
+  chmod(program.path().c_str(), 0755);
+  ASSERT_TRUE(report) << "no child can give up root here";
+  EXPECT_EQ(*report, "");
+  EXPECT_EQ(readFile(program.file("Favoritter.bmk")), defaults);
+  EXPECT_EQ(folderEntries(program.path()), std::vector<std::string>{"Favoritter.bmk"});
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 #include <gtkmm/settings.h>
 #include <sys/stat.h>
 
-#include "common/core/Settings.h"
 #include "browser/frmBrowser.h"
+#include "common/core/Settings.h"
 #include "common/modFelles.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/frmMelding.h"
 #include "favourites/core/FavouritesFile.h"
+#include "favourites/core/FavouritesMerge.h"
 #include "favourites/frmEndre.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
@@ -520,7 +521,7 @@ TEST_F(FavouritesEditorTest, AFailedWriteIsReportedAndTheOldFileKept) {
   d.txtKommentar().set_text("Ny");
   click(d.CmdOk());
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, kLagringSkrivebeskyttet);
+  EXPECT_EQ(boxes[0].text, std::string(kLagringSkrivebeskyttet) + "\n" + favorittFilePath());
   EXPECT_EQ(boxes[0].title, "Vindel Internett");
   EXPECT_EQ(fileBytes(), encodeFavoritter(kThree));
   // What the user typed stays in the list; the file, and so the menu, do not
@@ -530,7 +531,7 @@ TEST_F(FavouritesEditorTest, AFailedWriteIsReportedAndTheOldFileKept) {
   clickRow(0);
   click(ed.wvbFjern());
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].text, kLagringSkrivebeskyttet);
+  EXPECT_EQ(boxes[1].text, boxes[0].text);
   EXPECT_EQ(fileBytes(), encodeFavoritter(kThree));
   chmod(favorittFilePath().c_str(), 0644);
 }
@@ -553,6 +554,50 @@ TEST_F(FavouritesEditorTest, TheTextEditorGetsTheFileAndItsChangesReachTheMenu) 
   testing::drainEvents();
   EXPECT_FALSE(ed.get_visible());
   EXPECT_EQ(menuCaptions(), std::vector<std::string>{"For hånd"});
+}
+
+// The editor of two windows (or of two "vindel /F"): each saves its whole
+// list, yet neither loses what the other did, and an entry both changed is
+// asked about in the program's message dialog.
+TEST_F(FavouritesEditorTest, TwoEditorsKeepEachOthersChangesAndAskWhereBothChangedOne) {
+  writeFavourites(kThree);
+  auto& first = openEditor();
+  frmFavoritter second;
+  second.Show(false, nullptr);
+  testing::drainEvents();
+  auto rowOf = [](frmFavoritter& ed, const std::string& address) {
+    const auto& rows = ed.modell().rader();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      if (rows[r].adresse == address) return r;
+    ADD_FAILURE() << "no row " << address;
+    return std::size_t{0};
+  };
+
+  second.leggTil({"http://andre.example/", "Fra det andre"}, second);
+  first.leggTil({"http://forste.example/", "Fra det første"}, first);
+  const FavorittListe both = FavorittLes(favorittFilePath());
+  EXPECT_EQ(both.size(), 5u);
+  EXPECT_EQ(shownRows(), both) << "the editor shows what it saved";
+
+  second.endre(rowOf(second, "http://www.vg.no/"), {"http://www.vg.no/", "VG fra det andre"},
+               second);
+  meldingAnswer = 1;  // "&Ja": keep this editor's change
+  first.endre(rowOf(first, "http://www.vg.no/"), {"http://www.vg.no/", "VG fra det første"}, first);
+  ASSERT_EQ(meldinger.size(), 1u);
+  EXPECT_EQ(meldinger[0].heading, kKonfliktOverskrift);
+  EXPECT_EQ(meldinger[0].buttons, 1);
+  EXPECT_EQ(meldinger[0].icon, 1);
+  EXPECT_NE(meldinger[0].text.find("VG fra det andre"), std::string::npos);
+  const FavorittListe after = FavorittLes(favorittFilePath());
+  EXPECT_EQ(after.size(), 5u);
+  EXPECT_NE(
+      std::find(after.begin(), after.end(), Favoritt{"http://www.vg.no/", "VG fra det første"}),
+      after.end());
+  EXPECT_NE(
+      std::find(after.begin(), after.end(), Favoritt{"http://andre.example/", "Fra det andre"}),
+      after.end());
+  EXPECT_TRUE(boxes.empty());
+  second.hide();
 }
 
 TEST_F(FavouritesEditorTest, AFullListRefusesOneMore) {

@@ -86,13 +86,15 @@ Decoded decodeAt(std::string_view s, std::size_t pos) {
 std::string toUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      appendUtf8(out, codePointOf(byte));
-    }
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    // Runs of ASCII, the bulk of every address, are copied whole.
+    std::size_t run = pos;
+    while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+    out.append(bytes.data() + pos, run - pos);
+    if (run == bytes.size()) break;
+    appendUtf8(out, codePointOf(static_cast<unsigned char>(bytes[run])));
+    pos = run + 1;
   }
   return out;
 }

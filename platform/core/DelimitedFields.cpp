@@ -16,8 +16,9 @@ std::string_view trimBlanks(std::string_view s) {
 bool DelimitedFieldReader::nextLine(std::vector<std::string_view>& fields) {
   fields.clear();
   if (pos_ >= bytes_.size()) return false;
-  std::size_t end = bytes_.find_first_of("\r\n", pos_);
-  if (end == std::string_view::npos) end = bytes_.size();
+  // A plain scan: find_first_of looks each byte up in the set of two.
+  std::size_t end = pos_;
+  while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
   splitLine(bytes_.substr(pos_, end - pos_), fields);
   pos_ = end;
   if (pos_ < bytes_.size() && bytes_[pos_] == '\r') {

@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include "platform/core/UserFile.h"
 
 namespace vindel {
 namespace {
 
 std::mutex g_mutex;
 std::string g_override;
+ProgramFolderPolicy g_policy;
 
 std::vector<std::string> splitComponents(const std::string& relative) {
   std::vector<std::string> parts;
@@ -67,14 +71,39 @@ std::string folderOf(const std::string& path) {
 
 std::string programFolder() {
   std::lock_guard lock(g_mutex);
-  if (!g_override.empty()) return g_override;
-  static const std::string folder = executableFolder();
-  return folder;
+  static const std::string ownFolder = executableFolder();
+  const bool chosen = !g_override.empty();
+  const std::string& folder = chosen ? g_override : ownFolder;
+  return g_policy ? g_policy(folder, chosen) : folder;
 }
 
 void setProgramFolderForTesting(const std::string& folder) {
   std::lock_guard lock(g_mutex);
   g_override = folder;
+}
+
+void setProgramFolderPolicyForTesting(ProgramFolderPolicy policy) {
+  std::lock_guard lock(g_mutex);
+  g_policy = std::move(policy);
+}
+
+bool userDataInProgramFolder() { return access(programFolder().c_str(), W_OK | X_OK) == 0; }
+
+std::string userDataFolder() {
+  if (userDataInProgramFolder()) return programFolder();
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string base = xdg && *xdg == '/'
+                               ? std::string(xdg)
+                               : std::string(home && *home ? home : "/tmp") + "/.local/share";
+  const std::string folder = base + "/vindel";
+  makeFolders(folder);
+  return folder;
+}
+
+std::string userDataPath(const std::string& name) {
+  if (userDataInProgramFolder()) return programPath("\\" + name);
+  return userDataFolder() + "/" + name;
 }
 
 std::string resolveCaseInsensitive(const std::string& base, const std::string& relative) {
