@@ -9,6 +9,7 @@
 
 #include "browser/tests/BrowserWindowTest.h"
 #include "dialogs/HtmlHelp.h"
+#include "testing/TestProgramFolder.h"
 #include "dialogs/frmHjelp.h"
 #include "web/WebKitView.h"
 
@@ -73,8 +74,7 @@ TEST_F(BrowserWindowTest, SavingWithNoPageSaysSoInsteadOfAskingTheEngine) {
 // The menu pictures are the program folder's, beside the items the window
 // decorates; every drop-down menu carries the tiled background's style.
 TEST_F(BrowserWindowTest, MenusCarryTheirPicturesAndBackground) {
-  std::filesystem::copy(std::string(VINDEL_PROGRAM_DIR) + "/Res", folder.path() + "/Res",
-                        std::filesystem::copy_options::recursive);
+  std::filesystem::create_symlink(testing::testProgramFolder() + "/Res", folder.path() + "/Res");
   auto& w = open();
   auto pictured = [](Gtk::MenuItem& item) {
     auto* box = dynamic_cast<Gtk::Box*>(item.get_child());
@@ -109,7 +109,7 @@ TEST_F(BrowserWindowTest, MenusCarryTheirPicturesAndBackground) {
 // The help command opens the help window on the main help, and a topic with
 // an anchor opens at the anchor, in the program's own help pages.
 TEST_F(BrowserWindowTest, HelpOpensItsTopicsInTheHelpWindow) {
-  setProgramFolderForTesting(VINDEL_PROGRAM_DIR);  // read only: the help pages
+  setProgramFolderForTesting(testing::testProgramFolder());  // with the help pages
   // Over the real engine: the help window's view shares the browser's.
   frmBrowser w(std::make_unique<WebKitView>(), settings());
   w.runCommand("mnuHjelp");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/TestProgramFolder.h"
+
 #include <filesystem>
 #include <string>
 
@@ -21,7 +23,7 @@ class AppIcon : public ::testing::Test {
   void SetUp() override {
     if (!fs::is_directory(std::string(VINDEL_BINARY_DIR) + "/resources"))
       GTEST_SKIP() << "this build does not lay out the program folder";
-    setProgramFolderForTesting(VINDEL_PROGRAM_DIR);
+    setProgramFolderForTesting(testing::testProgramFolder());
     // A theme of its own that sees no installed icons, so only the folder
     // can answer; it has the desktop's hicolor index, as GTK always has.
     const fs::path index = "/usr/share/icons/hicolor/index.theme";
@@ -31,7 +33,7 @@ class AppIcon : public ::testing::Test {
     theme_ = Gtk::IconTheme::create();
     theme_->set_search_path({themeIndex_.path()});
   }
-  void TearDown() override { setProgramFolderForTesting(""); }
+  void TearDown() override { setProgramFolderForTesting(testing::testProgramFolder()); }
 
   testing::TempDir themeIndex_;
   Glib::RefPtr<Gtk::IconTheme> theme_;
@@ -53,7 +55,7 @@ TEST_F(AppIcon, ProgramFolderAnswersForBothProgramsAtEverySize) {
       {"lynkar", 24, "24x24/apps/lynkar.png"},    {"lynkar", 48, "48x48/apps/lynkar.png"},
       {"lynkar", 256, "256x256/apps/lynkar.png"}, {"lynkar", 96, "scalable/apps/lynkar.svg"},
   };
-  const std::string hicolor = std::string(VINDEL_PROGRAM_DIR) + "/icons/hicolor/";
+  const std::string hicolor = testing::testProgramFolder() + "/icons/hicolor/";
   for (size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE(::testing::Message()
                  << "row " << i << ": " << rows[i].name << " at " << rows[i].size);

@@ -6,6 +6,8 @@
 #include <giomm/dbuswatchname.h>
 #include <glibmm/spawn.h>
 #include <gtest/gtest.h>
+
+#include "testing/TestProgramFolder.h"
 #include <gtkmm/icontheme.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -513,8 +515,8 @@ TEST_F(StatusNotifierTest, BusThatNeverAnswersGetsThePlainIconWhenTheTrayIsCheck
 // only): both kinds of icon reach a picture of at least twice the panel's
 // size instead of an enlarged 24-pixel one.
 TEST_F(StatusNotifierTest, IconIsDrawnFromAPictureOfTheDoubleSize) {
-  setProgramFolderForTesting(VINDEL_PROGRAM_DIR);
-  const std::string themePath = std::string(VINDEL_PROGRAM_DIR) + "/icons";
+  setProgramFolderForTesting(testing::testProgramFolder());
+  const std::string themePath = testing::testProgramFolder() + "/icons";
   ASSERT_NO_FATAL_FAILURE(loadRegistered());
   const Glib::VariantBase item = watcher->properties(registration().service, "/StatusNotifierItem",
                                                      "org.kde.StatusNotifierItem");
