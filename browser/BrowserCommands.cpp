@@ -224,10 +224,11 @@ void frmBrowser::askCloseFromPage() {
   if (close) closeWindow();
 }
 
-void frmBrowser::showNavigateError() {
-  VisMelding(
-      "Vindel klarte ikke å laste inn nettsiden! Sjekk at du er tilkoblet internett og prøv igjen.",
-      "Feil ved lasting av siden", apps::kBrowser, 0, 2);
+void frmBrowser::showNavigateError(const std::string& detail) {
+  VisMelding(detail.empty() ? "Vindel klarte ikke å laste inn nettsiden! Sjekk at du er tilkoblet "
+                              "internett og prøv igjen."
+                            : detail,
+             "Feil ved lasting av siden", apps::kBrowser, 0, 2);
 }
 
 // ---------------------------------------------------------------- recent addresses
@@ -329,6 +330,9 @@ bool frmBrowser::on_key_press_event(GdkEventKey* event) {
   switch (event->keyval) {
     case GDK_KEY_F5:
       if (!mods) return reload(true), true;
+      break;
+    case GDK_KEY_F12:
+      if (!mods) return pageCommand(PageCommand::Inspect), true;
       break;
     case GDK_KEY_Left:
       if (alt) return goBack(true), true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "browser/BrowserChrome.h"
 #include "browser/core/ProgressMath.h"
@@ -73,12 +74,15 @@ int keepOnScreen(Gtk::Window& window, int wanted, bool horizontal) {
 void frmBrowser::onWindowSetWidth(int width) {
   int w = 0, h = 0;
   get_size(w, h);
-  resize(keepOnScreen(*this, width, true), h);
+  askedWidth_ = keepOnScreen(*this, width, true);
+  resize(askedWidth_, h);
 }
 
 void frmBrowser::onWindowSetHeight(int height) {
   int w = 0, h = 0;
   get_size(w, h);
+  // A width asked for just before is not yet the window's own: keep it.
+  if (askedWidth_ > 0) w = std::exchange(askedWidth_, 0);
   // The page area gets the height asked for, beside toolbar, address row,
   // menu, caption and status bar (1500 twips).
   const long wanted = static_cast<long>(height) + chrome_->toolbarHeight() + 100;
@@ -93,9 +97,12 @@ void frmBrowser::onWindowClosing(bool, bool& cancel) {
 void frmBrowser::onNavigateError(const std::string& url, int) {
   const std::string remembered = view_->LocationURL();
   if (!get_visible()) return;
-  showNavigateError();
+  showNavigateError(view_->loadFailureText());
   // Going back to the failed address itself would fail again, and again.
   if (!remembered.empty() && remembered != url) view_->Navigate(remembered);
+  // The address box keeps what the user asked for, to correct or try again.
+  if (timTimer_.connected() && !onLoadWatcherTick()) timTimer_.disconnect();
+  setAddressText(url);
 }
 
 void frmBrowser::onCrashed() { lblUrl_.set_text("Siden sluttet å svare. Trykk F5 for å laste den inn på nytt."); }

@@ -141,7 +141,8 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   // Messages.
   void showUnexpectedError();
   void askCloseFromPage();
-  void showNavigateError();
+  // The load-error message, or `detail` in its place when the view has more to say.
+  void showNavigateError(const std::string& detail);
 
   // Commands.
   void startLoadWatcher();
@@ -223,6 +224,7 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   sigc::connection tipCheck_;
   sigc::connection tipLatest_;
   int flashStep_ = 0;
+  int askedWidth_ = 0;  // a page's width not yet taken by the window
 
   bool popUpBlocking_ = true;
   bool popUpTillatt_ = false;

@@ -18,6 +18,8 @@ enum class PageCommand {
   Copy,
   Paste,
   SelectAll,
+  // The engine's developer tools for the page, in a window of their own.
+  Inspect,
 };
 
 class WebViewPort;
@@ -29,6 +31,13 @@ struct NewWindowRequest {
   bool cancel = true;
   WebViewPort* served = nullptr;
   bool byUserClick = false;  // a clicked link rather than a script
+};
+
+// A page asks for something the user must allow (location, notifications,
+// camera ...). Refused unless a handler sets `allow`.
+struct PermissionRequest {
+  std::string kind;  // "geolocation", "notifications", "media", "clipboard", ... or "other"
+  bool allow = false;
 };
 
 // The only way the browser window talks to its web engine. One implementation
@@ -55,6 +64,11 @@ class WebViewPort {
 
   // The description of the last ExecWB failure.
   virtual std::string lastError() const { return {}; }
+
+  // What the last NavigateError needs said beyond the usual load-error text
+  // (what is wrong with a server's certificate); empty when the usual text
+  // says it.
+  virtual std::string loadFailureText() const { return {}; }
 
   // Searches the page; the result arrives as FindResult.
   virtual void Find(const std::string& text, bool matchCase, bool backwards) = 0;
@@ -86,6 +100,7 @@ class WebViewPort {
   sigc::signal<void()> ReadyToShow;
   // The outcome of Find: whether the text was found.
   sigc::signal<void(bool found)> FindResult;
+  sigc::signal<void(PermissionRequest&)> PermissionRequested;
 };
 
 }  // namespace vindel

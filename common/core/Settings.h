@@ -35,6 +35,11 @@ inline constexpr SettingKey kTipsDeaktivert{"dagenstips", "deaktivert"};
 inline constexpr SettingKey kJavaScript{"Nettleser", "JavaScript"};
 inline constexpr SettingKey kImages{"Nettleser", "Bilder"};
 inline constexpr SettingKey kCookiePolicy{"Nettleser", "Informasjonskapsler"};
+inline constexpr SettingKey kHindreSporing{"Nettleser", "HindreSporing"};
+// Set when the user asked not to be told again that pages run without a sandbox.
+inline constexpr SettingKey kSandkassevarselAv{"Nettleser", "IkkeVisSandkassevarsel"};
+// The folder the last page or download was saved in.
+inline constexpr SettingKey kLagreMappe{"Nettleser", "LagreMappe"};
 
 // The tray tool's start-up message (application "VLK").
 inline constexpr SettingKey kMeldingAktivert{"Melding", "Aktivert"};

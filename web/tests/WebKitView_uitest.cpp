@@ -171,3 +171,116 @@ TEST_F(WebKitViewTest, APageProcessThatDiesIsReportedAndTheViewCanReload) {
 
 }  // namespace
 }  // namespace vindel
+
+#include <glibmm/miscutils.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/core/Settings.h"
+#include "testing/LoopbackServer.h"
+#include "web/frmDownload.h"
+
+namespace vindel {
+namespace {
+
+TEST_F(WebKitViewTest, TheDownloadWindowBelongsToTheViewsWindow) {
+  testing::TempDir target;
+  testing::writeFile(dir.file("data.zip"), std::string("PK\x03\x04", 4) + std::string(1000, 'x'));
+  pageactions::setDownloadChooserForTesting(
+      [&](const std::string&) { return std::optional<std::string>(target.file("data.zip")); });
+  std::vector<Gtk::Window*> before = Gtk::Window::list_toplevels();
+  view->Navigate(dir.file("data.zip"));
+  frmDownload* shown = nullptr;
+  ASSERT_TRUE(testing::runUntil(
+      [&] {
+        for (auto* w : Gtk::Window::list_toplevels())
+          if (std::find(before.begin(), before.end(), w) == before.end())
+            if (auto* d = dynamic_cast<frmDownload*>(w)) shown = d;
+        return shown != nullptr;
+      },
+      20000));
+  EXPECT_EQ(shown->get_transient_for(), &window);
+  pageactions::setDownloadChooserForTesting(nullptr);
+  testing::runUntil([&] { return testing::fileExists(target.file("data.zip")); }, 20000);
+}
+
+// Save dialogs start in the last folder used, else the user's download
+// folder, else the home folder; never where the program happened to start.
+TEST(SaveFolder, LastFolderUsedThenDownloadsThenHome) {
+  Settings settings;
+  testing::TempDir started, last;
+  const std::string home = Glib::get_home_dir();
+  const std::string downloads = home + "/Nedlastinger";
+  const std::string userDirs = Glib::get_user_config_dir() + "/user-dirs.dirs";
+  const std::string cwd = std::filesystem::current_path();
+  std::filesystem::current_path(started.path());
+  const struct {
+    const char* name;
+    bool downloadFolder;
+    std::optional<std::string> stored;
+    std::string expected;
+  } rows[] = {
+      {"nothing known", false, std::nullopt, home},
+      {"a download folder", true, std::nullopt, downloads},
+      {"a folder used before", true, last.path(), last.path()},
+      {"a folder used before that is gone", true, last.path() + "/borte", downloads},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << ": " << rows[i].name);
+    std::filesystem::remove_all(downloads);
+    std::remove(userDirs.c_str());
+    if (rows[i].downloadFolder) {
+      std::filesystem::create_directories(downloads);
+      testing::writeFile(userDirs, "XDG_DOWNLOAD_DIR=\"$HOME/Nedlastinger\"\n");
+    }
+    g_reload_user_special_dirs_cache();
+    settings.write(keys::kLagreMappe, rows[i].stored.value_or(""));
+    EXPECT_EQ(pageactions::startFolder(), rows[i].expected);
+    EXPECT_NE(pageactions::startFolder(), started.path());
+  }
+  std::filesystem::current_path(cwd);
+  std::remove(userDirs.c_str());
+  std::filesystem::remove_all(downloads);
+  g_reload_user_special_dirs_cache();
+  settings.write(keys::kLagreMappe, "");
+}
+
+// Nothing a page asks the user to allow is allowed unless someone says so.
+TEST_F(WebKitViewTest, PermissionRequestsAreToldAndRefusedByDefault) {
+  const struct {
+    const char* kind;
+    const char* script;
+  } rows[] = {
+      {"notifications",
+       "Notification.requestPermission().then(p => document.title = p == 'granted' ? 'tillatt' "
+       ": 'nektet')"},
+      {"geolocation",
+       "navigator.geolocation.getCurrentPosition(() => document.title = 'tillatt', () => "
+       "document.title = 'nektet')"},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << ": " << rows[i].kind);
+    std::vector<std::string> asked;
+    sigc::connection watch =
+        view->PermissionRequested.connect([&](PermissionRequest& r) { asked.push_back(r.kind); });
+    titles.clear();
+    testing::LoopbackServer site;
+    // Asked for on a click, as pages must.
+    site.page("/", "<title>Start</title><body style='height:2000px'><script>onclick = () => { " +
+                       std::string(rows[i].script) + " }</script>");
+    view->Navigate(site.url("/"));
+    ASSERT_TRUE(
+        testing::runUntil([&] { return !titles.empty() && titles.back() == "Start"; }, 20000));
+    testing::runUntil([] { return false; }, 300);
+    testing::clickAt(view->widget(), 20, 20);
+    EXPECT_TRUE(testing::runUntil(
+        [&] { return titles.back() == "nektet" || titles.back() == "tillatt"; }, 20000));
+    EXPECT_EQ(titles.back(), "nektet");
+    EXPECT_EQ(asked, std::vector<std::string>{rows[i].kind});
+    watch.disconnect();
+  }
+}
+
+}  // namespace
+}  // namespace vindel

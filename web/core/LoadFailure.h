@@ -1,0 +1,33 @@
+#pragma once
+
+// Which addresses the engine loads itself, and what the user is told when a
+// load cannot go on.
+
+#include <string>
+
+namespace vindel {
+
+// The scheme of an address in lower case ("MailTo:a@b.no" -> "mailto"); empty
+// when the text has none.
+std::string schemeOf(const std::string& address);
+
+// Whether the engine shows addresses of this (lower-case) scheme itself. The
+// others (mailto, tel, magnet, ...) belong to the desktop's programs.
+bool engineShowsScheme(const std::string& scheme);
+
+// Ports that browsers never connect to, because other protocols listen there
+// and a page could talk to them (mail, SSH, X ...).
+bool refusedPort(int port);
+
+// The port an http(s) address connects to (its default when none is written);
+// 0 for other addresses or when it cannot be read.
+int connectionPort(const std::string& address);
+
+// The message for a page whose server showed a certificate that cannot be
+// trusted; `problems` are GIO's GTlsCertificateFlags.
+std::string certificateProblemText(const std::string& host, unsigned problems);
+
+// The message for an address of a scheme that no program of the desktop opens.
+std::string noProgramForSchemeText(const std::string& scheme);
+
+}  // namespace vindel
