@@ -97,12 +97,12 @@ void frmBrowser::onWindowClosing(bool, bool& cancel) {
 void frmBrowser::onNavigateError(const std::string& url, int) {
   const std::string remembered = view_->LocationURL();
   if (!get_visible()) return;
-  showNavigateError(view_->loadFailureText());
-  // Going back to the failed address itself would fail again, and again.
-  if (!remembered.empty() && remembered != url) view_->Navigate(remembered);
   // The address box keeps what the user asked for, to correct or try again.
   if (timTimer_.connected() && !onLoadWatcherTick()) timTimer_.disconnect();
   setAddressText(url);
+  showNavigateError(view_->loadFailureText());
+  // Going back to the failed address itself would fail again, and again.
+  if (!remembered.empty() && remembered != url) view_->Navigate(remembered);
 }
 
 void frmBrowser::onCrashed() { lblUrl_.set_text("Siden sluttet å svare. Trykk F5 for å laste den inn på nytt."); }

@@ -143,7 +143,7 @@ TEST_F(LoadFailures, AnUntrustedCertificateIsNamedAndThePageIsNotShown) {
        "DNS:vert.example",
        "20200101000000Z",
        "20991231000000Z",
-       {"gjelder ikke for 127.0.0.1"}},
+       {"gjelder et annet nettsted"}},
       {"not valid yet", "IP:127.0.0.1", "20900101000000Z", "20991231000000Z", {"ikke gyldig ennå"}},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {

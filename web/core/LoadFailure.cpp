@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "web/core/AddressCompletion.h"
 
@@ -19,27 +20,21 @@ constexpr int kRefusedPorts[] = {
     587,  601,  636,  989,  990,  993,  995,  1719, 1720, 1723, 2049, 3659, 4045, 4190,
     5060, 5061, 6000, 6566, 6665, 6666, 6667, 6668, 6669, 6679, 6697, 10080};
 
+// The most serious first: the message names at most two, to fit its box.
 struct Problem {
   GTlsCertificateFlags flag;
-  const char* text;  // "%s" stands for the host
+  const char* text;
 };
 
 constexpr Problem kProblems[] = {
-    {G_TLS_CERTIFICATE_EXPIRED, "Sertifikatet er utløpt."},
-    {G_TLS_CERTIFICATE_NOT_ACTIVATED, "Sertifikatet er ikke gyldig ennå."},
-    {G_TLS_CERTIFICATE_BAD_IDENTITY, "Sertifikatet gjelder ikke for %s, men for et annet navn."},
-    {G_TLS_CERTIFICATE_UNKNOWN_CA,
-     "Sertifikatet er ikke utstedt av en kjent utsteder (det kan være laget av nettstedet selv)."},
-    {G_TLS_CERTIFICATE_REVOKED, "Sertifikatet er trukket tilbake av utstederen."},
-    {G_TLS_CERTIFICATE_INSECURE, "Sertifikatet bruker en usikker krypteringsmetode."},
-    {G_TLS_CERTIFICATE_GENERIC_ERROR, "Sertifikatet kunne ikke kontrolleres."},
+    {G_TLS_CERTIFICATE_BAD_IDENTITY, "gjelder et annet nettsted"},
+    {G_TLS_CERTIFICATE_REVOKED, "er trukket tilbake"},
+    {G_TLS_CERTIFICATE_EXPIRED, "er utløpt"},
+    {G_TLS_CERTIFICATE_NOT_ACTIVATED, "er ikke gyldig ennå"},
+    {G_TLS_CERTIFICATE_UNKNOWN_CA, "er ikke utstedt av en kjent utsteder"},
+    {G_TLS_CERTIFICATE_INSECURE, "bruker usikker kryptering"},
+    {G_TLS_CERTIFICATE_GENERIC_ERROR, "kunne ikke kontrolleres"},
 };
-
-std::string withHost(const std::string& text, const std::string& host) {
-  std::string out = text;
-  if (auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, host);
-  return out;
-}
 
 }  // namespace
 
@@ -74,19 +69,13 @@ int connectionPort(const std::string& address) {
 }
 
 std::string certificateProblemText(const std::string& host, unsigned problems) {
-  std::string text = "Vindel stanset innlastingen av " + host +
-                     " fordi nettstedets sertifikat ikke kan godtas:\n\n";
-  bool named = false;
-  for (const Problem& p : kProblems) {
-    if (!(problems & p.flag)) continue;
-    text += "- " + withHost(p.text, host) + "\n";
-    named = true;
-  }
-  if (!named) text += "- " + std::string(kProblems[std::size(kProblems) - 1].text) + "\n";
-  text +=
-      "\nNoen kan prøve å utgi seg for å være nettstedet, så siden er ikke lastet inn. Ikke oppgi "
-      "passord eller andre opplysninger til dette nettstedet før feilen er rettet.";
-  return text;
+  std::vector<const char*> named;
+  for (const Problem& p : kProblems)
+    if ((problems & p.flag) && named.size() < 2) named.push_back(p.text);
+  if (named.empty()) named.push_back(kProblems[std::size(kProblems) - 1].text);
+  std::string text = "Sertifikatet til " + host + " " + named[0];
+  if (named.size() > 1) text += std::string(" og ") + named[1];
+  return text + ". Siden ble ikke lastet inn fordi tilkoblingen ikke er sikker.";
 }
 
 std::string noProgramForSchemeText(const std::string& scheme) {

@@ -24,7 +24,8 @@ bool refusedPort(int port);
 int connectionPort(const std::string& address);
 
 // The message for a page whose server showed a certificate that cannot be
-// trusted; `problems` are GIO's GTlsCertificateFlags.
+// trusted; `problems` are GIO's GTlsCertificateFlags. Short enough for the
+// load-error message's box: the two most serious problems are named.
 std::string certificateProblemText(const std::string& host, unsigned problems);
 
 // The message for an address of a scheme that no program of the desktop opens.

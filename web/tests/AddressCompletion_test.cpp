@@ -55,12 +55,15 @@ TEST(LoadFailure, SchemesThePortsAndTheCertificateMessage) {
     EXPECT_EQ(refusedPort(connectionPort(ports[i].address)), ports[i].refused);
   }
 
-  const std::string both = certificateProblemText(
-      "bank.example", G_TLS_CERTIFICATE_EXPIRED | G_TLS_CERTIFICATE_BAD_IDENTITY);
-  EXPECT_NE(both.find("bank.example"), std::string::npos);
-  EXPECT_NE(both.find("utløpt"), std::string::npos);
-  EXPECT_NE(both.find("gjelder ikke for bank.example"), std::string::npos);
-  EXPECT_EQ(both.find("utsteder"), std::string::npos);
+  EXPECT_EQ(certificateProblemText("bank.example",
+                                   G_TLS_CERTIFICATE_EXPIRED | G_TLS_CERTIFICATE_BAD_IDENTITY),
+            "Sertifikatet til bank.example gjelder et annet nettsted og er utløpt. Siden ble ikke "
+            "lastet inn fordi tilkoblingen ikke er sikker.");
+  // Three problems: the two most serious are named.
+  const std::string three = certificateProblemText(
+      "h", G_TLS_CERTIFICATE_UNKNOWN_CA | G_TLS_CERTIFICATE_EXPIRED | G_TLS_CERTIFICATE_REVOKED);
+  EXPECT_NE(three.find("trukket tilbake og er utløpt"), std::string::npos) << three;
+  EXPECT_EQ(three.find("utsteder"), std::string::npos) << three;
   // No flag named still says the certificate failed.
   EXPECT_NE(certificateProblemText("h", 0).find("kunne ikke kontrolleres"), std::string::npos);
 }
