@@ -110,8 +110,11 @@ TEST_F(Sandbox, ThePageProcessOfEveryKindOfViewRunsUnderBubblewrap) {
   for (int pid : started) {
     SCOPED_TRACE(::testing::Message() << "page process " << pid);
     EXPECT_TRUE(underBubblewrap(pid));
-    // The page's own files are not in its process's view of the disk.
-    EXPECT_FALSE(testing::fileExists("/proc/" + std::to_string(pid) + "/root" + folder.path()));
+    // The page's own file is not in its process's view of the disk (only the
+    // program folder's pages and pictures are).
+    EXPECT_FALSE(
+        testing::fileExists("/proc/" + std::to_string(pid) + "/root" + folder.file("a.htm")));
+    EXPECT_TRUE(testing::fileExists(folder.file("a.htm")));
   }
   frmHjelp::instance().hide();
 }
