@@ -308,21 +308,24 @@ void onReceivedData(WebKitDownload* download, guint64, gpointer data) {
 void onFailed(WebKitDownload* download, GError* error, gpointer data) {
   auto* tracker = static_cast<DownloadTracker*>(data);
   tracker->failed = true;
-  // Failed before the user chose where it goes: nothing shows it but the
-  // page's own load-error message.
-  if (tracker->target.empty() &&
-      !g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER)) {
-    if (auto* port = WebKitView::of(webkit_download_get_web_view(download))) {
-      WebKitURIRequest* request = webkit_download_get_request(download);
-      port->reportLoadFailure(request ? webkit_uri_request_get_uri(request) : "",
-                              error ? error->code : 0);
-    }
-  }
   if (!tracker->temp.empty()) std::remove(tracker->temp.c_str());
-  if (tracker->window && !g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER))
-    tracker->window->setFailed(downloadFailureReason(error));
-  else if (tracker->window)
-    tracker->window->setFailed("avbrutt");
+  if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER)) {
+    if (tracker->window) tracker->window->setFailed("avbrutt");
+    return;
+  }
+  // Nothing came from the site: the download never started, and that is told
+  // as the page's failed load. A folder that cannot be written is the
+  // download window's to say.
+  auto* port = WebKitView::of(webkit_download_get_web_view(download));
+  if (port && webkit_download_get_received_data_length(download) == 0 &&
+      !g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_DESTINATION)) {
+    if (tracker->window) tracker->window->dismiss();
+    WebKitURIRequest* request = webkit_download_get_request(download);
+    port->reportLoadFailure(request ? webkit_uri_request_get_uri(request) : "",
+                            error ? error->code : 0);
+    return;
+  }
+  if (tracker->window) tracker->window->setFailed(downloadFailureReason(error));
 }
 
 void onFinished(WebKitDownload*, gpointer data) {
