@@ -24,7 +24,7 @@ namespace {
 constexpr long kProgressMax = 1000;
 constexpr const char* kPortKey = "vindel-web-view-port";
 constexpr const char* kFailedStatus = "Siden kunne ikke lastes inn";
-// The status code of a load the engine or the program refused to start.
+// The status code of a load the engine refused to start.
 constexpr int kRefusedLoad = -1;
 
 std::string hostOf(const std::string& uri) {
@@ -132,11 +132,7 @@ void WebKitView::connectSignals() {
   g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   g_signal_connect(view_, "permission-request", G_CALLBACK(onPermission), this);
   g_signal_connect(view_, "map", G_CALLBACK(+[](GtkWidget*, gpointer self) {
-                     auto* port = static_cast<WebKitView*>(self);
-                     std::weak_ptr<bool> alive = port->alive_;
-                     Glib::signal_idle().connect_once([port, alive] {
-                       if (!alive.expired()) port->reportWhenShown();
-                     });
+                     static_cast<WebKitView*>(self)->reportLater();
                    }),
                    this);
   pageactions::routeUnshowableResponses(view_);
@@ -161,12 +157,14 @@ void WebKitView::Navigate(const std::string& address) {
 
 bool WebKitView::GoBack() {
   if (!webkit_web_view_can_go_back(view_)) return false;
+  lastReported_.clear();
   webkit_web_view_go_back(view_);
   return true;
 }
 
 bool WebKitView::GoForward() {
   if (!webkit_web_view_can_go_forward(view_)) return false;
+  lastReported_.clear();
   webkit_web_view_go_forward(view_);
   return true;
 }
@@ -352,7 +350,6 @@ void WebKitView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpoin
         self->fail(refused, kRefusedLoad);
         break;
       }
-      self->lastReported_.clear();
       self->emitStatus("Laster inn " + host + "...");
       break;
     }
@@ -361,6 +358,7 @@ void WebKitView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpoin
       self->ProgressChange.emit(kProgressMax, kProgressMax);
       self->emitStatus(self->failed_ ? kFailedStatus : "Ferdig");
       self->DownloadComplete.emit();
+      if (self->pendingReport_) self->reportLater();
       break;
     case WEBKIT_LOAD_REDIRECTED:
       break;
@@ -394,15 +392,18 @@ gboolean WebKitView::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, G
 
 void WebKitView::fail(const std::string& url, int code, const std::string& text) {
   failed_ = true;
-  // The engine may try a load again by itself (when its page process starts).
+  // Once until the user loads again: the engine tries a load again by itself
+  // when its page process starts, and a page may retry for ever.
   if (url == lastReported_) return;
   lastReported_ = url;
   pendingReport_ = [this, url, code, text] {
     failureText_ = text;
     NavigateError.emit(url, code);
   };
-  // Told once the engine is back on the page it had, so the window's
-  // "return to the address it held" finds that page and not the failed one.
+  reportLater();
+}
+
+void WebKitView::reportLater() {
   std::weak_ptr<bool> alive = alive_;
   Glib::signal_idle().connect_once([this, alive] {
     if (!alive.expired()) reportWhenShown();
@@ -410,10 +411,12 @@ void WebKitView::fail(const std::string& url, int code, const std::string& text)
 }
 
 void WebKitView::reportWhenShown() {
-  // A load that fails while its window is still being made ready is told
-  // when the window shows ("map" comes back here); a window never shown
-  // tells nothing.
-  if (!pendingReport_ || !gtk_widget_get_mapped(GTK_WIDGET(view_))) return;
+  // Told once the engine has finished the load and is back on the page it
+  // had ("load-changed" comes back here), so the window's "return to the
+  // address it held" finds that page. A load that fails while its window is
+  // still being made ready is told when the window shows ("map" comes back
+  // here); a window never shown tells nothing.
+  if (!pendingReport_ || loading_ || !gtk_widget_get_mapped(GTK_WIDGET(view_))) return;
   auto report = std::move(pendingReport_);
   pendingReport_ = nullptr;
   report();
@@ -454,16 +457,8 @@ gboolean WebKitView::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* d
       openWithSchemeProgram(uri, GTK_WIDGET(view));
     return TRUE;
   }
-  // A page's own load of a refused port (the view's address is already the
-  // new one for a load of the page itself, not for one of its frames).
-  const gchar* pending = webkit_web_view_get_uri(view);
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && refusedPort(connectionPort(uri)) &&
-      pending && uri == pending) {
-    webkit_policy_decision_ignore(decision);
-    self->emitStatus(kFailedStatus);
-    self->fail(uri, kRefusedLoad);
-    return TRUE;
-  }
+  // A load the user starts is told even when the same address failed before.
+  if (webkit_navigation_action_is_user_gesture(action)) self->lastReported_.clear();
   return FALSE;
 }
 

@@ -83,6 +83,7 @@ class WebKitView : public WebViewPort {
   // Every failed load of the page is told once, after the engine is back on
   // the page it had.
   void fail(const std::string& url, int code, const std::string& text = "");
+  void reportLater();
   void reportWhenShown();
   // The address the engine replaced with an empty page it committed instead.
   std::string replacedByEmptyPage(const std::string& committed) const;
@@ -94,7 +95,7 @@ class WebKitView : public WebViewPort {
   std::string lastError_;
   bool failed_ = false;  // the last load failed; cleared when another starts
   std::string failureText_;
-  std::string lastReported_;  // until a page commits or the user loads again
+  std::string lastReported_;  // until the user loads again
   std::function<void()> pendingReport_;
   // A pop-up's view: until it is shown, a size equal to the opener window's
   // is the engine's default for a size the page did not ask for.

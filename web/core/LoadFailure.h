@@ -15,14 +15,6 @@ std::string schemeOf(const std::string& address);
 // others (mailto, tel, magnet, ...) belong to the desktop's programs.
 bool engineShowsScheme(const std::string& scheme);
 
-// Ports that browsers never connect to, because other protocols listen there
-// and a page could talk to them (mail, SSH, X ...).
-bool refusedPort(int port);
-
-// The port an http(s) address connects to (its default when none is written);
-// 0 for other addresses or when it cannot be read.
-int connectionPort(const std::string& address);
-
 // The message for a page whose server showed a certificate that cannot be
 // trusted; `problems` are GIO's GTlsCertificateFlags. Short enough for the
 // load-error message's box: the two most serious problems are named.

@@ -33,27 +33,13 @@ TEST(CompleteAddress, KeepsSchemesAndTakesTheRestAsAWebHost) {
   }
 }
 
-TEST(LoadFailure, SchemesThePortsAndTheCertificateMessage) {
+TEST(LoadFailure, SchemesAndTheCertificateMessage) {
   EXPECT_EQ(schemeOf("MailTo:a@b.no"), "mailto");
   EXPECT_EQ(schemeOf("vg.no"), "");
   for (const char* s : {"http", "https", "file", "data", "about", "blob"})
     EXPECT_TRUE(engineShowsScheme(s)) << s;
   for (const char* s : {"mailto", "tel", "sms", "irc", "magnet", "ftp", "vindel-test"})
     EXPECT_FALSE(engineShowsScheme(s)) << s;
-
-  const struct {
-    const char* address;
-    int port;
-    bool refused;
-  } ports[] = {{"http://127.0.0.1:1/", 1, true},  {"http://h:6000/", 6000, true},
-               {"http://h/", 80, false},          {"https://h/", 443, false},
-               {"https://h:8443/x", 8443, false}, {"mailto:a@b.no", 0, false},
-               {"http://[::1]:25/", 25, true}};
-  for (size_t i = 0; i < std::size(ports); ++i) {
-    SCOPED_TRACE(::testing::Message() << "row " << i << ": " << ports[i].address);
-    EXPECT_EQ(connectionPort(ports[i].address), ports[i].port);
-    EXPECT_EQ(refusedPort(connectionPort(ports[i].address)), ports[i].refused);
-  }
 
   EXPECT_EQ(certificateProblemText("bank.example",
                                    G_TLS_CERTIFICATE_EXPIRED | G_TLS_CERTIFICATE_BAD_IDENTITY),
