@@ -17,18 +17,26 @@ using testing::LoopbackServer;
 const std::string kLoadError =
     "Vindel klarte ikke å laste inn nettsiden! Sjekk at du er tilkoblet internett og prøv igjen.";
 
-// A port on 127.0.0.1 where nothing listens.
-int closedPort() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(s, reinterpret_cast<sockaddr*>(&address), length);
-  getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-  close(s);
-  return ntohs(address.sin_port);
-}
+// A port on 127.0.0.1 that refuses connections: bound, so that no other
+// process can take it while the test runs, but never listening.
+class RefusingPort {
+ public:
+  RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~RefusingPort() { close(socket_); }
+  int port() const { return port_; }
+
+ private:
+  int socket_;
+  int port_ = 0;
+};
 
 // A self-signed certificate for 127.0.0.1 (or another name), valid in the
 // given period, made with openssl in `folder`.
@@ -98,7 +106,8 @@ class LoadFailures : public testing::RealEngineWindows {
 };
 
 TEST_F(LoadFailures, EveryFailedLoadIsSaidOnceAndTheAddressBoxKeepsTheAddress) {
-  const std::string refused = "http://127.0.0.1:" + std::to_string(closedPort()) + "/";
+  RefusingPort closed;
+  const std::string refused = "http://127.0.0.1:" + std::to_string(closed.port()) + "/";
   const struct {
     const char* name;
     std::string address;
