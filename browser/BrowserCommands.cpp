@@ -83,6 +83,7 @@ void frmBrowser::registerCommands() {
       {"key:fremover", [this] { goForward(true); }},
       {"key:adresse", [this] { focusAddressBox(); }},
       {"key:fullskjerm", [this] { toggleFullScreen(); }},
+      {"key:inspiser", [this] { pageCommand(PageCommand::Inspect); }},
       {"zoom:inn", [this] { zoomTo(zoomIn(view_->zoom())); }},
       {"zoom:ut", [this] { zoomTo(zoomOut(view_->zoom())); }},
       {"zoom:normal", [this] { zoomTo(1.0); }},
@@ -252,10 +253,11 @@ void frmBrowser::askCloseFromPage() {
   else closeRefusedFor_ = pageWithoutFragment(view_->LocationURL());
 }
 
-void frmBrowser::showNavigateError() {
-  VisMelding(
-      "Vindel klarte ikke å laste inn nettsiden! Sjekk at du er tilkoblet internett og prøv igjen.",
-      "Feil ved lasting av siden", apps::kBrowser, 0, 2);
+void frmBrowser::showNavigateError(const std::string& detail) {
+  VisMelding(detail.empty() ? "Vindel klarte ikke å laste inn nettsiden! Sjekk at du er tilkoblet "
+                              "internett og prøv igjen."
+                            : detail,
+             "Feil ved lasting av siden", apps::kBrowser, 0, 2);
 }
 
 // ---------------------------------------------------------------- recent addresses

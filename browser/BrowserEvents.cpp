@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "browser/BrowserChrome.h"
 #include "browser/core/WindowRules.h"
@@ -71,12 +72,15 @@ int screenLimit(Gtk::Window& window, bool horizontal) {
 void frmBrowser::onWindowSetWidth(int width) {
   int w = 0, h = 0;
   get_size(w, h);
-  resize(keepOnScreen(width, screenLimit(*this, true)), h);
+  askedWidth_ = keepOnScreen(width, screenLimit(*this, true));
+  resize(askedWidth_, h);
 }
 
 void frmBrowser::onWindowSetHeight(int height) {
   int w = 0, h = 0;
   get_size(w, h);
+  // A width asked for just before is not yet the window's own: keep it.
+  if (askedWidth_ > 0) w = std::exchange(askedWidth_, 0);
   const int wanted = windowHeightForPage(height, chrome_->toolbarHeight());
   resize(w, keepOnScreen(wanted, screenLimit(*this, false)));
 }
@@ -90,7 +94,13 @@ void frmBrowser::onNavigateError(const std::string& url, int) {
   const std::string remembered = view_->LocationURL();
   status_.clearPercentage();
   if (!get_visible()) return;
-  showNavigateError();
+  // The address box keeps what the user asked for, to correct or try again.
+  if (loadWatcher_.running() && !view_->Busy()) {
+    loadWatcher_.stop();
+    finishWatchedLoad();
+  }
+  setAddressText(url);
+  showNavigateError(view_->loadFailureText());
   // Going back to the failed address itself would fail again, and again.
   if (!remembered.empty() && remembered != url) view_->Navigate(remembered);
 }

@@ -22,6 +22,7 @@ constexpr Key kKeys[] = {
     {GDK_KEY_l, kCtrl, "key:adresse"},
     {GDK_KEY_d, kAlt, "key:adresse"},
     {GDK_KEY_F11, kNone, "key:fullskjerm"},
+    {GDK_KEY_F12, kNone, "key:inspiser"},
     {GDK_KEY_w, kCtrl, "mnuAvslutt"},
     {GDK_KEY_d, kCtrl, "favoritt:leggtil"},
     {GDK_KEY_plus, kCtrl, "zoom:inn"},

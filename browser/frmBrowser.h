@@ -145,7 +145,8 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   void reportStoreFailure(std::initializer_list<StoreResult> results);
   void showUnexpectedError();
   void askCloseFromPage();
-  void showNavigateError();
+  // The load-error message, or `detail` in its place when the view has more to say.
+  void showNavigateError(const std::string& detail);
 
   // Commands.
   bool runKey(const std::string& command);
@@ -206,6 +207,7 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   PopUpDisplay popUpDisplay_{*this};
   PopUpBar popUps_{popUpDisplay_};
   TipSchedule tip_;
+  int askedWidth_ = 0;  // a page's width not yet taken by the window
 
   bool popUpBlocking_ = true;
   std::string nyttVinduAdresse_;

@@ -11,9 +11,9 @@ using namespace formkit;
 namespace {
 
 constexpr skin::Colour kText = 0x000000;
-constexpr ClientSize kClient{416, 334};
-constexpr FormPlace kPage{7, 10, 400, 280};
-constexpr FormPlace kLukk{340, 296, 68, 33};
+constexpr ClientSize kClient{416, 354};
+constexpr FormPlace kPage{7, 10, 400, 300};
+constexpr FormPlace kLukk{340, 316, 68, 33};
 
 const PageLayout kLayout{
     {{"", {12, 11, 48, 48}}},
@@ -43,8 +43,11 @@ constexpr CookieRow kCookieOptions[] = {
     {CookiePolicy::Never, "Godta ingen informasjonskapsler", {60, 194, 320, 14}},
 };
 
-constexpr FormPlace kSlett{59, 220, 230, 31};
-constexpr FormPlace kSlettet{60, 258, 320, 14};
+constexpr CheckRow kSporing{"Hindre nettsteder i å følge deg mellom nettsteder",
+                            {60, 218, 320, 14}};
+
+constexpr FormPlace kSlett{59, 242, 230, 31};
+constexpr FormPlace kSlettet{60, 280, 320, 14};
 
 void checkBox(controls::wvCheckBox& box, int style, int mode, const char* caption) {
   box.setStyle(style);
@@ -89,7 +92,11 @@ void frmNettleserinnstillinger::placeControls() {
   checkBox(chkBilder_, 1, 1, kBilder.caption);
   chkBilder_.signal_click().connect(
       sigc::mem_fun(*this, &frmNettleserinnstillinger::on_chkBilder_click));
-  for (auto [box, row] : {std::pair{&chkJavaScript_, kJavaScript}, std::pair{&chkBilder_, kBilder}})
+  checkBox(chkSporing_, 1, 1, kSporing.caption);
+  chkSporing_.signal_click().connect(
+      sigc::mem_fun(*this, &frmNettleserinnstillinger::on_chkSporing_click));
+  for (auto [box, row] : {std::pair{&chkJavaScript_, kJavaScript}, std::pair{&chkBilder_, kBilder},
+                          std::pair{&chkSporing_, kSporing}})
     page_.place(*box, row.place.x, row.place.y, row.place.width, row.place.height);
 
   for (const CookieRow& row : kCookieOptions) {
@@ -126,6 +133,7 @@ void frmNettleserinnstillinger::Form_Load() {
   chkJavaScript_.setValue(options.javaScript);
   chkBilder_.setValue(options.images);
   optCookies(options.cookies).setValue(true);
+  chkSporing_.setValue(options.trackingPrevention);
   loading_ = false;
 }
 
@@ -144,6 +152,10 @@ void frmNettleserinnstillinger::on_chkJavaScript_click() {
 
 void frmNettleserinnstillinger::on_chkBilder_click() {
   store(keys::kImages, truthText(chkBilder_.value()));
+}
+
+void frmNettleserinnstillinger::on_chkSporing_click() {
+  store(keys::kHindreSporing, truthText(chkSporing_.value()));
 }
 
 void frmNettleserinnstillinger::on_optCookies_click(CookiePolicy policy) {

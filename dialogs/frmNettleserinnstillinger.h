@@ -1,9 +1,9 @@
 #pragma once
 
 // "Nettleserinnstillinger": the web engine's settings a user expects to
-// control (JavaScript, pictures, which cookies are accepted) and the clearing
-// of cookies and cache. Each change is stored at once and applied to every
-// open page view.
+// control (JavaScript, pictures, which cookies are accepted, tracking
+// prevention) and the clearing of cookies, cache and other website data. Each change is stored at
+// once and applied to every open page view.
 
 #include <gtkmm/label.h>
 
@@ -27,6 +27,7 @@ class frmNettleserinnstillinger : public SkinDialog {
   controls::wvCheckBox& chkBilder() { return chkBilder_; }
   // The option box of a cookie policy.
   controls::wvCheckBox& optCookies(CookiePolicy policy);
+  controls::wvCheckBox& chkSporing() { return chkSporing_; }
   controls::wvCommand& cmdSlett() { return cmdSlett_; }
   controls::wvCommand& cmdLukk() { return cmdLukk_; }
   Gtk::Label& lblSlettet() { return lblSlettet_; }
@@ -39,6 +40,7 @@ class frmNettleserinnstillinger : public SkinDialog {
   void on_chkJavaScript_click();
   void on_chkBilder_click();
   void on_optCookies_click(CookiePolicy policy);
+  void on_chkSporing_click();
   void on_cmdSlett_click();
   void on_cleared(bool ok);
   void on_cmdLukk_click() { closeDialog(); }
@@ -50,6 +52,7 @@ class frmNettleserinnstillinger : public SkinDialog {
   controls::wvCheckBox chkBilder_{"chkBilder"};
   controls::wvCheckBox optAlle_{"optCookies(0)"}, optIngen_{"optCookies(1)"},
       optForstepart_{"optCookies(2)"};
+  controls::wvCheckBox chkSporing_{"chkSporing"};
   controls::wvCommand cmdSlett_{"cmdSlett"};
   Gtk::Label lblSlettet_;
   controls::wvCommand cmdLukk_{"cmdLukk"};

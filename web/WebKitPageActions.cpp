@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include "common/core/Settings.h"
+#include "web/WebKitView.h"
 #include "web/frmDownload.h"
 #include "web/frmEgenskaper.h"
 #include "web/frmForhandsvisning.h"
@@ -33,7 +35,27 @@ std::string safeFileName(std::string title) {
 
 GtkWindow* gtkWindow(Gtk::Window* w) { return w ? w->gobj() : nullptr; }
 
+bool isFolder(const std::string& path) {
+  return !path.empty() && Glib::file_test(path, Glib::FILE_TEST_IS_DIR);
+}
+
+void rememberFolderOf(const std::string& file) {
+  Settings().write(keys::kLagreMappe, Glib::path_get_dirname(file));
+}
+
+// The browser window a view sits in, if any.
+Gtk::Window* windowOf(WebKitWebView* view) {
+  GtkWidget* top = view ? gtk_widget_get_toplevel(GTK_WIDGET(view)) : nullptr;
+  return top && GTK_IS_WINDOW(top) ? Glib::wrap(GTK_WINDOW(top)) : nullptr;
+}
+
 }  // namespace
+
+std::string startFolder() {
+  if (auto last = Settings().text(keys::kLagreMappe); last && isFolder(*last)) return *last;
+  const std::string downloads = Glib::get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  return isFolder(downloads) ? downloads : Glib::get_home_dir();
+}
 
 bool saveAs(WebKitWebView* view, Gtk::Window* parent) {
   Gtk::FileChooserDialog chooser("Lagre side som", Gtk::FILE_CHOOSER_ACTION_SAVE);
@@ -41,6 +63,7 @@ bool saveAs(WebKitWebView* view, Gtk::Window* parent) {
   chooser.add_button("_Avbryt", Gtk::RESPONSE_CANCEL);
   chooser.add_button("_Lagre", Gtk::RESPONSE_ACCEPT);
   chooser.set_do_overwrite_confirmation(true);
+  chooser.set_current_folder(startFolder());
   const gchar* title = webkit_web_view_get_title(view);
   chooser.set_current_name(safeFileName(title ? title : "") + ".mhtml");
   auto filter = Gtk::FileFilter::create();
@@ -49,6 +72,7 @@ bool saveAs(WebKitWebView* view, Gtk::Window* parent) {
   chooser.add_filter(filter);
   if (chooser.run() != Gtk::RESPONSE_ACCEPT) return true;  // cancel is no failure
   auto file = chooser.get_file();
+  rememberFolderOf(file->get_path());
   g_object_ref(view);
   webkit_web_view_save_to_file(
       view, file->gobj(), WEBKIT_SAVE_MODE_MHTML, nullptr,
@@ -231,24 +255,25 @@ DownloadChooser& downloadChooser() {
   return chooser;
 }
 
-std::optional<std::string> askWhereToSave(const std::string& suggested) {
+std::optional<std::string> askWhereToSave(const std::string& suggested, Gtk::Window* parent) {
   if (downloadChooser()) return downloadChooser()(suggested);
   Gtk::FileChooserDialog chooser("Lagre fil", Gtk::FILE_CHOOSER_ACTION_SAVE);
+  if (parent) chooser.set_transient_for(*parent);
   chooser.add_button("_Avbryt", Gtk::RESPONSE_CANCEL);
   chooser.add_button("_Lagre", Gtk::RESPONSE_ACCEPT);
   // The user is asked before an existing file is replaced.
   chooser.set_do_overwrite_confirmation(true);
-  chooser.set_current_folder(Glib::get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD).empty()
-                                 ? Glib::get_home_dir()
-                                 : Glib::get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD));
+  chooser.set_current_folder(startFolder());
   chooser.set_current_name(safeFileName(suggested));
   if (chooser.run() != Gtk::RESPONSE_ACCEPT) return std::nullopt;
+  rememberFolderOf(chooser.get_filename());
   return chooser.get_filename();
 }
 
 gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer data) {
   auto* tracker = static_cast<DownloadTracker*>(data);
-  auto target = askWhereToSave(suggested ? suggested : "nedlasting");
+  Gtk::Window* parent = windowOf(webkit_download_get_web_view(download));
+  auto target = askWhereToSave(suggested ? suggested : "nedlasting", parent);
   if (!target) {
     webkit_download_cancel(download);
     return TRUE;
@@ -259,9 +284,18 @@ gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointe
   webkit_download_set_destination(download, uri);
   g_free(uri);
   tracker->window = new frmDownload(Glib::path_get_basename(tracker->target));
+  if (parent) tracker->window->set_transient_for(*parent);
   tracker->windowGone = tracker->window->signal_hide().connect([tracker] { tracker->window = nullptr; });
   tracker->window->onCancel([download] { webkit_download_cancel(download); });
   return TRUE;
+}
+
+std::string downloadFailureReason(const GError* error) {
+  if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_DESTINATION))
+    return "filen kunne ikke skrives i den valgte mappen";
+  if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_NETWORK))
+    return "forbindelsen til nettstedet ble brutt";
+  return error ? error->message : "ukjent feil";
 }
 
 void onReceivedData(WebKitDownload* download, guint64, gpointer data) {
@@ -271,14 +305,27 @@ void onReceivedData(WebKitDownload* download, guint64, gpointer data) {
                                  webkit_download_get_received_data_length(download));
 }
 
-void onFailed(WebKitDownload*, GError* error, gpointer data) {
+void onFailed(WebKitDownload* download, GError* error, gpointer data) {
   auto* tracker = static_cast<DownloadTracker*>(data);
   tracker->failed = true;
   if (!tracker->temp.empty()) std::remove(tracker->temp.c_str());
-  if (tracker->window && !g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER))
-    tracker->window->setFailed(error ? error->message : "ukjent feil");
-  else if (tracker->window)
-    tracker->window->setFailed("avbrutt");
+  if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER)) {
+    if (tracker->window) tracker->window->setFailed("avbrutt");
+    return;
+  }
+  // Nothing came from the site: the download never started, and that is told
+  // as the page's failed load. A folder that cannot be written is the
+  // download window's to say.
+  auto* port = WebKitView::of(webkit_download_get_web_view(download));
+  if (port && webkit_download_get_received_data_length(download) == 0 &&
+      !g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_DESTINATION)) {
+    if (tracker->window) tracker->window->dismiss();
+    WebKitURIRequest* request = webkit_download_get_request(download);
+    port->reportLoadFailure(request ? webkit_uri_request_get_uri(request) : "",
+                            error ? error->code : 0);
+    return;
+  }
+  if (tracker->window) tracker->window->setFailed(downloadFailureReason(error));
 }
 
 void onFinished(WebKitDownload*, gpointer data) {
@@ -309,6 +356,50 @@ void attachDownloads(WebKitWebContext* context) {
                      g_signal_connect(download, "finished", G_CALLBACK(onFinished), tracker);
                    }),
                    nullptr);
+}
+
+namespace {
+
+gboolean detachInspector(WebKitWebInspector* inspector, gpointer) {
+  webkit_web_inspector_detach(inspector);
+  return TRUE;  // not attached into the browser window
+}
+
+void keepInspectorInAWindow(WebKitWebView* view) {
+  WebKitWebInspector* inspector = webkit_web_view_get_inspector(view);
+  if (g_signal_handler_find(inspector, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                            reinterpret_cast<gpointer>(detachInspector), nullptr))
+    return;
+  g_signal_connect(inspector, "attach", G_CALLBACK(detachInspector), nullptr);
+}
+
+gboolean onContextMenu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent*,
+                       WebKitHitTestResult*, gpointer) {
+  for (guint i = 0; i < webkit_context_menu_get_n_items(menu); ++i) {
+    WebKitContextMenuItem* item = webkit_context_menu_get_item_at_position(menu, i);
+    if (webkit_context_menu_item_get_stock_action(item) !=
+        WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT)
+      continue;
+    keepInspectorInAWindow(view);
+    webkit_context_menu_remove(menu, item);
+    webkit_context_menu_insert(menu,
+                               webkit_context_menu_item_new_from_stock_action_with_label(
+                                   WEBKIT_CONTEXT_MENU_ACTION_INSPECT_ELEMENT, "Inspiser element"),
+                               static_cast<gint>(i));
+    break;
+  }
+  return FALSE;  // the engine shows the menu
+}
+
+}  // namespace
+
+void inspect(WebKitWebView* view) {
+  keepInspectorInAWindow(view);
+  webkit_web_inspector_show(webkit_web_view_get_inspector(view));
+}
+
+void nameInspectItem(WebKitWebView* view) {
+  g_signal_connect(view, "context-menu", G_CALLBACK(onContextMenu), nullptr);
 }
 
 }  // namespace vindel::pageactions

@@ -36,4 +36,15 @@ void setDownloadChooserForTesting(DownloadChooser chooser);
 // Lets a view hand responses it cannot show over to the download handling.
 void routeUnshowableResponses(WebKitWebView* view);
 
+// The engine's developer tools for the view's page, always in a window of
+// their own so that the browser window keeps its layout.
+void inspect(WebKitWebView* view);
+// The page's context menu offers the developer tools as "Inspiser element",
+// and they open the same way as from inspect().
+void nameInspectItem(WebKitWebView* view);
+
+// The folder a save dialog starts in: the last one used, else the user's
+// download folder, else the home folder; never the working directory.
+std::string startFolder();
+
 }  // namespace vindel::pageactions

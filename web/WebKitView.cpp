@@ -9,17 +9,24 @@
 #include <memory>
 #include <vector>
 
-#include "web/core/AddressCompletion.h"
-#include "web/WebKitPageActions.h"
 #include "common/core/Settings.h"
+#include "web/CertificateCheck.h"
+#include "web/DesktopSchemes.h"
+#include "web/EngineContext.h"
+#include "web/SandboxNotice.h"
+#include "web/WebKitPageActions.h"
+#include "web/core/AddressCompletion.h"
 #include "web/core/EngineOptions.h"
+#include "web/core/LoadFailure.h"
 
 namespace vindel {
 namespace {
 
 constexpr long kProgressMax = 1000;
-
-std::string appFolder(const char* base) { return std::string(base) + "/vindel"; }
+constexpr const char* kPortKey = "vindel-web-view-port";
+constexpr const char* kFailedStatus = "Siden kunne ikke lastes inn";
+// The status code of a load the engine refused to start.
+constexpr int kRefusedLoad = -1;
 
 std::string hostOf(const std::string& uri) {
   gchar* scheme = g_uri_parse_scheme(uri.c_str());
@@ -33,36 +40,51 @@ std::string hostOf(const std::string& uri) {
   return result;
 }
 
+std::string permissionKind(WebKitPermissionRequest* request) {
+  if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request)) return "geolocation";
+  if (WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request)) return "notifications";
+  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) return "media";
+  if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return "clipboard";
+  if (WEBKIT_IS_POINTER_LOCK_PERMISSION_REQUEST(request)) return "pointer-lock";
+  if (WEBKIT_IS_WEBSITE_DATA_ACCESS_PERMISSION_REQUEST(request)) return "website-data";
+  if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) return "device-info";
+  return "other";
+}
+
 }  // namespace
 
 WebKitWebContext* WebKitView::context() {
   static WebKitWebContext* shared = [] {
-    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-        "base-data-directory", appFolder(g_get_user_data_dir()).c_str(), "base-cache-directory",
-        appFolder(g_get_user_cache_dir()).c_str(), nullptr);
-    WebKitWebContext* ctx = webkit_web_context_new_with_website_data_manager(data);
-    g_object_unref(data);
-    pageactions::attachDownloads(ctx);
-    return ctx;
+    const EngineContextOptions options = programContextOptions();
+    if (!options.sandbox) tellPagesRunWithoutSandbox();
+    return createEngineContext(options);
   }();
   return shared;
 }
 
-WebKitView::WebKitView()
-    : WebKitView(WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context()))) {
+WebKitView::WebKitView() : WebKitView(context()) {
   // The engine keeps no cookie policy between processes: a window over the
   // engine brings the stored one in before its first page.
   applyStoredSettings();
 }
 
+WebKitView::WebKitView(WebKitWebContext* context)
+    : WebKitView(WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context))) {}
+
 WebKitView::WebKitView(WebKitWebView* view) : view_(view) {
   g_object_ref_sink(view_);
+  g_object_set_data(G_OBJECT(view_), kPortKey, this);
   widget_ = Glib::wrap(GTK_WIDGET(view_), false);
   setupSettings();
   connectSignals();
 }
 
+WebKitView* WebKitView::of(WebKitWebView* view) {
+  return view ? static_cast<WebKitView*>(g_object_get_data(G_OBJECT(view), kPortKey)) : nullptr;
+}
+
 WebKitView::~WebKitView() {
+  g_object_set_data(G_OBJECT(view_), kPortKey, nullptr);
   g_signal_handlers_disconnect_by_data(view_, this);
   if (auto* props = webkit_web_view_get_window_properties(view_))
     g_signal_handlers_disconnect_by_data(props, this);
@@ -77,6 +99,8 @@ void WebKitView::setupSettings() {
   Settings stored;
   webkit_settings_set_enable_javascript(settings, stored.truth(keys::kJavaScript, true));
   webkit_settings_set_auto_load_images(settings, stored.truth(keys::kImages, true));
+  // F12 and "Inspiser element" open the engine's developer tools.
+  webkit_settings_set_enable_developer_extras(settings, TRUE);
 }
 
 void WebKitView::connectSignals() {
@@ -122,7 +146,14 @@ void WebKitView::connectSignals() {
                      static_cast<WebKitView*>(self)->FindResult.emit(false);
                    }),
                    this);
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
+  g_signal_connect(view_, "permission-request", G_CALLBACK(onPermission), this);
+  g_signal_connect(view_, "map", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                     static_cast<WebKitView*>(self)->reportLater();
+                   }),
+                   this);
   pageactions::routeUnshowableResponses(view_);
+  pageactions::nameInspectItem(view_);
 }
 
 Gtk::Widget& WebKitView::widget() { return *widget_; }
@@ -130,24 +161,37 @@ Gtk::Widget& WebKitView::widget() { return *widget_; }
 void WebKitView::Navigate(const std::string& address) {
   std::string uri = completeAddress(address);
   if (uri.empty()) return;
+  if (!engineShowsScheme(schemeOf(uri))) {
+    openWithSchemeProgram(uri, GTK_WIDGET(view_));
+    return;
+  }
+  // After a failed load the engine is already back on the page it held: a
+  // return there would only reload it.
+  if (failed_ && !webkit_web_view_is_loading(view_) && uri == LocationURL()) return;
+  lastReported_.clear();
   webkit_web_view_load_uri(view_, uri.c_str());
 }
 
 bool WebKitView::GoBack() {
   if (!webkit_web_view_can_go_back(view_)) return false;
+  lastReported_.clear();
   webkit_web_view_go_back(view_);
   return true;
 }
 
 bool WebKitView::GoForward() {
   if (!webkit_web_view_can_go_forward(view_)) return false;
+  lastReported_.clear();
   webkit_web_view_go_forward(view_);
   return true;
 }
 
 void WebKitView::Stop() { webkit_web_view_stop_loading(view_); }
 
-void WebKitView::Refresh() { webkit_web_view_reload(view_); }
+void WebKitView::Refresh() {
+  lastReported_.clear();
+  webkit_web_view_reload(view_);
+}
 
 Gtk::Window* WebKitView::toplevel() const {
   return dynamic_cast<Gtk::Window*>(widget_->get_toplevel());
@@ -174,6 +218,9 @@ bool WebKitView::ExecWB(PageCommand command) {
       return true;
     case PageCommand::SelectAll:
       webkit_web_view_execute_editing_command(view_, WEBKIT_EDITING_COMMAND_SELECT_ALL);
+      return true;
+    case PageCommand::Inspect:
+      pageactions::inspect(view_);
       return true;
   }
   return false;
@@ -318,15 +365,13 @@ void WebKitView::applyStoredSettings() {
   WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(context());
   webkit_cookie_manager_set_accept_policy(webkit_website_data_manager_get_cookie_manager(data),
                                           enginePolicy(options.cookies));
+  webkit_website_data_manager_set_itp_enabled(data, options.trackingPrevention);
 }
 
 void WebKitView::clearCookiesAndCache(sigc::slot<void, bool> done) {
   WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(context());
-  const auto types = static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_COOKIES |
-                                                         WEBKIT_WEBSITE_DATA_DISK_CACHE |
-                                                         WEBKIT_WEBSITE_DATA_MEMORY_CACHE);
   webkit_website_data_manager_clear(
-      data, types, 0, nullptr,
+      data, WEBKIT_WEBSITE_DATA_ALL, 0, nullptr,
       [](GObject* source, GAsyncResult* result, gpointer pending) {
         std::unique_ptr<sigc::slot<void, bool>> slot(static_cast<sigc::slot<void, bool>*>(pending));
         GError* error = nullptr;
@@ -342,23 +387,34 @@ void WebKitView::emitStatus(const std::string& text) { StatusTextChange.emit(tex
 
 void WebKitView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   auto* self = static_cast<WebKitView*>(data);
-  const gchar* uri = webkit_web_view_get_uri(view);
-  std::string host = hostOf(uri ? uri : "");
+  const gchar* current = webkit_web_view_get_uri(view);
+  const std::string uri = current ? current : "";
+  const std::string host = hostOf(uri);
   switch (event) {
     case WEBKIT_LOAD_STARTED:
       self->loading_ = true;
+      self->failed_ = false;
       self->emitStatus("Kobler til " + host + "...");
       break;
-    case WEBKIT_LOAD_COMMITTED:
+    case WEBKIT_LOAD_COMMITTED: {
+      // The engine puts an empty page in place of one it will not load (a
+      // port of another protocol) and says nothing more.
+      const std::string refused = self->replacedByEmptyPage(uri);
+      if (!refused.empty()) {
+        self->fail(refused, kRefusedLoad);
+        break;
+      }
       self->emitStatus("Laster inn " + host + "...");
       break;
+    }
     case WEBKIT_LOAD_FINISHED:
       self->loading_ = false;
       self->ProgressChange.emit(kProgressMax, kProgressMax);
-      self->emitStatus("Ferdig");
+      self->emitStatus(self->failed_ ? kFailedStatus : "Ferdig");
       self->DownloadComplete.emit();
+      if (self->pendingReport_) self->reportLater();
       break;
-    default:
+    case WEBKIT_LOAD_REDIRECTED:
       break;
   }
 }
@@ -371,26 +427,102 @@ gboolean WebKitView::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, G
                       WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
     return FALSE;
   auto* self = static_cast<WebKitView*>(data);
-  std::string failed = uri ? uri : "";
-  int code = error ? error->code : 0;
-  // Reported once the engine is back on the page it had, so the window's
-  // "return to the address it held" finds that page and not the failed one.
-  self->reportLater(failed, code);
+  const std::string failed = uri ? uri : "";
+  // A refused certificate sometimes comes as a bare "cancelled": the server
+  // is asked what its certificate is before the user is told.
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED) && schemeOf(failed) == "https") {
+    self->failed_ = true;
+    std::weak_ptr<bool> alive = self->alive_;
+    checkCertificate(failed, [self, alive, failed](unsigned problems) {
+      if (alive.expired()) return;
+      self->fail(failed, static_cast<int>(problems),
+                 problems ? certificateProblemText(hostOf(failed), problems) : "");
+    });
+    return TRUE;
+  }
+  self->fail(failed, error ? error->code : 0);
   return TRUE;
 }
 
-void WebKitView::reportLater(const std::string& url, int code) {
+void WebKitView::fail(const std::string& url, int code, const std::string& text) {
+  failed_ = true;
+  // Once until the user loads again: the engine tries a load again by itself
+  // when its page process starts, and a page may retry for ever.
+  if (url == lastReported_) return;
+  lastReported_ = url;
+  pendingReport_ = [this, url, code, text] {
+    failureText_ = text;
+    NavigateError.emit(url, code);
+  };
+  reportLater();
+}
+
+void WebKitView::reportLater() {
   std::weak_ptr<bool> alive = alive_;
-  Glib::signal_idle().connect_once([this, alive, url, code] {
-    if (!alive.expired()) NavigateError.emit(url, code);
+  Glib::signal_idle().connect_once([this, alive] {
+    if (!alive.expired()) reportWhenShown();
   });
+}
+
+void WebKitView::reportWhenShown() {
+  // Told once the engine has finished the load and is back on the page it
+  // had ("load-changed" comes back here), so the window's "return to the
+  // address it held" finds that page. A load that fails while its window is
+  // still being made ready is told when the window shows ("map" comes back
+  // here); a window never shown tells nothing.
+  if (!pendingReport_ || loading_ || !gtk_widget_get_mapped(GTK_WIDGET(view_))) return;
+  auto report = std::move(pendingReport_);
+  pendingReport_ = nullptr;
+  report();
+}
+
+std::string WebKitView::replacedByEmptyPage(const std::string& committed) const {
+  if (committed != "about:blank") return "";
+  WebKitBackForwardListItem* item =
+      webkit_back_forward_list_get_current_item(webkit_web_view_get_back_forward_list(view_));
+  const gchar* asked = item ? webkit_back_forward_list_item_get_original_uri(item) : nullptr;
+  return asked && committed != asked ? asked : "";
+}
+
+void WebKitView::reportLoadFailure(const std::string& url, int code) {
+  emitStatus(kFailedStatus);
+  fail(url, code);
 }
 
 gboolean WebKitView::onTlsFailed(WebKitWebView*, gchar* uri, GTlsCertificate*,
                                  GTlsCertificateFlags flags, gpointer data) {
+  const std::string failed = uri ? uri : "";
+  static_cast<WebKitView*>(data)->fail(failed, static_cast<int>(flags),
+                                       certificateProblemText(hostOf(failed), flags));
+  return TRUE;
+}
+
+gboolean WebKitView::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                    WebKitPolicyDecisionType type, gpointer data) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
   auto* self = static_cast<WebKitView*>(data);
-  std::string failed = uri ? uri : "";
-  self->reportLater(failed, static_cast<int>(flags));
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (!engineShowsScheme(schemeOf(uri))) {
+    webkit_policy_decision_ignore(decision);
+    // Only the user starts another program: a page cannot by itself.
+    if (webkit_navigation_action_is_user_gesture(action))
+      openWithSchemeProgram(uri, GTK_WIDGET(view));
+    return TRUE;
+  }
+  // A load the user starts is told even when the same address failed before.
+  if (webkit_navigation_action_is_user_gesture(action)) self->lastReported_.clear();
+  return FALSE;
+}
+
+gboolean WebKitView::onPermission(WebKitWebView*, WebKitPermissionRequest* request, gpointer data) {
+  PermissionRequest asked{permissionKind(request)};
+  static_cast<WebKitView*>(data)->PermissionRequested.emit(asked);
+  if (asked.allow)
+    webkit_permission_request_allow(request);
+  else
+    webkit_permission_request_deny(request);
   return TRUE;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtkmm/window.h>
+
 #include <webkit2/webkit2.h>
+#include <functional>
 
 #include "web/WebViewPort.h"
 
@@ -11,7 +13,10 @@ namespace vindel {
 // places that see the engine's own types.
 class WebKitView : public WebViewPort {
  public:
+  // A view in the program's web context.
   WebKitView();
+  // A view in a context of its own (see EngineContext.h).
+  explicit WebKitView(WebKitWebContext* context);
   ~WebKitView() override;
   WebKitView(const WebKitView&) = delete;
   WebKitView& operator=(const WebKitView&) = delete;
@@ -29,6 +34,7 @@ class WebKitView : public WebViewPort {
   bool Busy() const override;
   std::unique_ptr<WebViewPort> createRelatedView() override;
   std::string lastError() const override { return lastError_; }
+  std::string loadFailureText() const override { return failureText_; }
   void Find(const std::string& text, bool matchCase, bool backwards) override;
   void FindFinish() override;
   void setZoom(double level, bool textOnly) override;
@@ -42,13 +48,19 @@ class WebKitView : public WebViewPort {
   // and pictures to each view in a window, the cookie policy to the process's
   // web context.
   static void applyStoredSettings();
-  // Clears the cookies and the cache; done(ok) runs once the engine has
-  // finished (not at all when the slot's object has gone by then).
+  // Clears the cookies, the cache and the other website data (local
+  // storage, IndexedDB, HSTS ...); done(ok) runs once the engine has finished
+  // (not at all when the slot's object has gone by then).
   static void clearCookiesAndCache(sigc::slot<void, bool> done);
   // The process's one web context, with its data and cache folders.
   static WebKitWebContext* context();
 
   WebKitWebView* engineView() const { return view_; }
+  // The port over an engine view of this program, if it has one.
+  static WebKitView* of(WebKitWebView* view);
+  // A failed load of the page that this view was asked for, told as any
+  // other failed load (a download that could not start).
+  void reportLoadFailure(const std::string& url, int code);
 
  private:
   explicit WebKitView(WebKitWebView* view);
@@ -67,16 +79,29 @@ class WebKitView : public WebViewPort {
   static void onClose(WebKitWebView*, gpointer self);
   static void onGeometry(GObject*, GParamSpec*, gpointer self);
   static void onCrashed(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType,
+                                 gpointer self);
+  static gboolean onPermission(WebKitWebView*, WebKitPermissionRequest*, gpointer self);
 
   void emitStatus(const std::string& text);
   Gtk::Window* toplevel() const;
-  void reportLater(const std::string& url, int code);
+  // Every failed load of the page is told once, after the engine is back on
+  // the page it had.
+  void fail(const std::string& url, int code, const std::string& text = "");
+  void reportLater();
+  void reportWhenShown();
+  // The address the engine replaced with an empty page it committed instead.
+  std::string replacedByEmptyPage(const std::string& committed) const;
 
   WebKitWebView* view_ = nullptr;
   Gtk::Widget* widget_ = nullptr;
   std::string linkStatus_;
   bool loading_ = false;
   std::string lastError_;
+  bool failed_ = false;  // the last load failed; cleared when another starts
+  std::string failureText_;
+  std::string lastReported_;  // until the user loads again
+  std::function<void()> pendingReport_;
   // A pop-up's view: until it is shown, a size equal to the opener window's
   // is the engine's default for a size the page did not ask for.
   int openerWidth_ = -1, openerHeight_ = -1;

@@ -19,6 +19,8 @@ enum class PageCommand {
   Copy,
   Paste,
   SelectAll,
+  // The engine's developer tools for the page, in a window of their own.
+  Inspect,
 };
 
 class WebViewPort;
@@ -30,6 +32,13 @@ struct NewWindowRequest {
   bool cancel = true;
   WebViewPort* served = nullptr;
   bool byUserClick = false;  // a clicked link rather than a script
+};
+
+// A page asks for something the user must allow (location, notifications,
+// camera ...). Refused unless a handler sets `allow`.
+struct PermissionRequest {
+  std::string kind;  // "geolocation", "notifications", "media", "clipboard", ... or "other"
+  bool allow = false;
 };
 
 // The only way the browser window talks to its web engine. One implementation
@@ -56,6 +65,11 @@ class WebViewPort {
 
   // The description of the last ExecWB failure.
   virtual std::string lastError() const { return {}; }
+
+  // What the last NavigateError needs said beyond the usual load-error text
+  // (what is wrong with a server's certificate); empty when the usual text
+  // says it.
+  virtual std::string loadFailureText() const { return {}; }
 
   // Searches the page; the result arrives as FindResult.
   virtual void Find(const std::string& text, bool matchCase, bool backwards) = 0;
@@ -103,6 +117,8 @@ class WebViewPort {
   sigc::signal<void(const std::string&)> LocationChange;
   // The page asks to fill the screen (true) or to leave it (false).
   sigc::signal<void(bool)> FullScreenRequest;
+  // A page asks for something the user must allow.
+  sigc::signal<void(PermissionRequest&)> PermissionRequested;
 };
 
 }  // namespace vindel

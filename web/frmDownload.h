@@ -19,6 +19,8 @@ class frmDownload : public Gtk::Window {
   void setProgress(double fraction, unsigned long long bytes);
   void setFinished(const std::string& path);
   void setFailed(const std::string& reason);
+  // Closes the window (it goes by itself once closed).
+  void dismiss() { finish(); }
   // Runs when the user stops a running download.
   void onCancel(std::function<void()> cancel) { cancel_ = std::move(cancel); }
 

@@ -38,6 +38,11 @@ inline constexpr SettingKey kCookiePolicy{"Nettleser", "Informasjonskapsler"};
 inline constexpr SettingKey kTextZoom{"Nettleser", "BareTekstZoom"};
 // One key per site in this section: the page zoom the site was last shown at.
 inline constexpr const char* kZoomSection = "Zoom";
+inline constexpr SettingKey kHindreSporing{"Nettleser", "HindreSporing"};
+// Set when the user asked not to be told again that pages run without a sandbox.
+inline constexpr SettingKey kSandkassevarselAv{"Nettleser", "IkkeVisSandkassevarsel"};
+// The folder the last page or download was saved in.
+inline constexpr SettingKey kLagreMappe{"Nettleser", "LagreMappe"};
 
 // The tray tool's start-up message (application "VLK").
 inline constexpr SettingKey kMeldingAktivert{"Melding", "Aktivert"};

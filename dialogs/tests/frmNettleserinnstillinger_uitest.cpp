@@ -8,10 +8,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "web/WebKitView.h"
 #include "browser/frmBrowser.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "testing/GtkTestUtil.h"
+#include "testing/LoopbackServer.h"
+#include "web/WebKitView.h"
 
 namespace vindel {
 namespace {
@@ -54,6 +55,20 @@ void addCookie(const char* domain) {
   testing::runUntil([&] { return done; }, kEngineWaitMs);
 }
 
+void clearCookies() {
+  bool done = false;
+  webkit_website_data_manager_clear(
+      webkit_web_context_get_website_data_manager(WebKitView::context()),
+      WEBKIT_WEBSITE_DATA_COOKIES, 0, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer flag) {
+        webkit_website_data_manager_clear_finish(WEBKIT_WEBSITE_DATA_MANAGER(source), result,
+                                                 nullptr);
+        *static_cast<bool*>(flag) = true;
+      },
+      &done);
+  testing::runUntil([&] { return done; }, kEngineWaitMs);
+}
+
 std::optional<int> cookieCount() {
   std::optional<int> count;
   webkit_cookie_manager_get_all_cookies(
@@ -63,6 +78,26 @@ std::optional<int> cookieCount() {
                                                                       result, nullptr);
         *static_cast<std::optional<int>*>(out) = static_cast<int>(g_list_length(cookies));
         g_list_free_full(cookies, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
+      },
+      &count);
+  testing::runUntil([&] { return count.has_value(); }, kEngineWaitMs);
+  return count;
+}
+
+WebKitWebsiteDataManager* websiteData() {
+  return webkit_web_context_get_website_data_manager(WebKitView::context());
+}
+
+// How many sites have data of these kinds.
+std::optional<int> sitesWith(WebKitWebsiteDataTypes types) {
+  std::optional<int> count;
+  webkit_website_data_manager_fetch(
+      websiteData(), types, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer out) {
+        GList* sites = webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(source),
+                                                                result, nullptr);
+        *static_cast<std::optional<int>*>(out) = static_cast<int>(g_list_length(sites));
+        g_list_free_full(sites, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref));
       },
       &count);
   testing::runUntil([&] { return count.has_value(); }, kEngineWaitMs);
@@ -141,6 +176,10 @@ TEST_F(EngineSettingsTest, EachChangeIsStoredAndReachesTheOpenViewAtOnce) {
 }
 
 TEST_F(EngineSettingsTest, CookieOptionsAreOneGroupStoredAndGivenToTheEngine) {
+  // With tracking prevention on, the engine reports "always" for "no third
+  // party" and blocks third parties its own way (see the test below).
+  user.writeTruth(keys::kHindreSporing, false);
+  WebKitView::applyStoredSettings();
   frmNettleserinnstillinger dialog(user);
   const struct {
     CookiePolicy choose;
@@ -171,6 +210,17 @@ TEST_F(EngineSettingsTest, ANewBrowserWindowBringsTheStoredCookiePolicyIn) {
 TEST_F(EngineSettingsTest, ClearingCookiesAsksFirstAndEmptiesTheJar) {
   addCookie("eksempel.test");
   ASSERT_EQ(cookieCount(), 1);
+  // A site's own storage goes with its cookies.
+  testing::LoopbackServer site;
+  site.page("/",
+            "<script>localStorage.setItem('handlekurv', 'tre epler'); "
+            "document.title = 'lagret'</script>");
+  std::string title;
+  view.TitleChange.connect([&](const std::string& t) { title = t; });
+  view.Navigate(site.url("/"));
+  ASSERT_TRUE(testing::runUntil([&] { return title == "lagret"; }, kEngineWaitMs));
+  ASSERT_TRUE(testing::runUntil([&] { return sitesWith(WEBKIT_WEBSITE_DATA_LOCAL_STORAGE) > 0; },
+                                kEngineWaitMs));
   frmNettleserinnstillinger dialog(user);
 
   answer = 2;
@@ -186,6 +236,70 @@ TEST_F(EngineSettingsTest, ClearingCookiesAsksFirstAndEmptiesTheJar) {
                                 kEngineWaitMs));
   EXPECT_EQ(dialog.lblSlettet().get_text(), "Informasjonskapsler og hurtigbuffer er slettet.");
   EXPECT_EQ(cookieCount(), 0);
+  EXPECT_EQ(sitesWith(WEBKIT_WEBSITE_DATA_ALL), 0);
+}
+
+TEST_F(EngineSettingsTest, TrackingPreventionIsOnUntilItsBoxIsUntickedAndTheEngineFollows) {
+  frmNettleserinnstillinger dialog(user);
+  EXPECT_TRUE(dialog.chkSporing().value());
+  EXPECT_TRUE(webkit_website_data_manager_get_itp_enabled(websiteData()));
+  const struct {
+    const char* stored;
+    bool engine;
+  } rows[] = {{"False", false}, {"True", true}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    press(dialog.chkSporing());
+    EXPECT_EQ(user.text(keys::kHindreSporing), rows[i].stored);
+    EXPECT_EQ(webkit_website_data_manager_get_itp_enabled(websiteData()), rows[i].engine);
+  }
+}
+
+// A site shown in a frame of another site sets a cookie, and is asked for a
+// picture from that site afterwards: does the cookie go with it?
+TEST_F(EngineSettingsTest, ThirdPartyCookiesStayRefusedByDefault) {
+  const struct {
+    const char* name;
+    bool tracking;
+    const char* policy;
+    bool sent;
+  } rows[] = {
+      {"as a new user has it", true, nullptr, false},
+      {"first party only, without tracking prevention", false, "IkkeTredjepart", false},
+      {"every cookie accepted, without tracking prevention", false, "Alltid", true},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << ": " << rows[i].name);
+    std::remove(user.store().fileFor(apps::kBrowser).c_str());
+    user.writeTruth(keys::kHindreSporing, rows[i].tracking);
+    if (rows[i].policy) user.write(keys::kCookiePolicy, rows[i].policy);
+    WebKitView::applyStoredSettings();
+    testing::LoopbackServer site, other;
+    // Another site to the engine: the same machine by another name.
+    const std::string tracker = "http://localhost:" + std::to_string(other.port());
+    other.on("/sett", [](const testing::LoopbackServer::Request&) {
+      testing::LoopbackServer::Response r{200, "<title>ramme</title>"};
+      r.headers = {{"Set-Cookie", "sporing=ja; Max-Age=3600; Path=/"}};
+      return r;
+    });
+    other.page("/bilde", "");
+    site.page("/a", "<iframe src='" + tracker +
+                        "/sett' onload='document.title = \"satt\"'>"
+                        "</iframe>");
+    site.page("/b", "<img src='" + tracker +
+                        "/bilde' onerror='document.title = \"spurt\"' "
+                        "onload='document.title = \"spurt\"'>");
+    std::string title;
+    sigc::connection watch = view.TitleChange.connect([&](const std::string& t) { title = t; });
+    view.Navigate(site.url("/a"));
+    ASSERT_TRUE(testing::runUntil([&] { return title == "satt"; }, kEngineWaitMs));
+    view.Navigate(site.url("/b"));
+    ASSERT_TRUE(testing::runUntil([&] { return other.asked("/bilde"); }, kEngineWaitMs));
+    const std::string sent = other.requests.back().cookie;
+    EXPECT_EQ(sent.find("sporing=ja") != std::string::npos, rows[i].sent) << sent;
+    watch.disconnect();
+    clearCookies();
+  }
 }
 
 }  // namespace

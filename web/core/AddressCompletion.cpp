@@ -22,6 +22,24 @@ std::string fileUri(const std::string& path) {
   return result;
 }
 
+// "name:8080" or "name:8080/path": digits that can be a port, then the end or a path.
+bool looksLikePort(const std::string& text) {
+  const auto colon = text.find(':');
+  size_t end = colon + 1;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  if (end == colon + 1 || end - colon - 1 > 5) return false;
+  if (end < text.size() && std::string("/?#").find(text[end]) == std::string::npos) return false;
+  return std::stoi(text.substr(colon + 1, end - colon - 1)) <= 65535;
+}
+
+bool numberScheme(const std::string& text) {
+  static const char* const kSchemes[] = {"tel", "sms", "fax", "callto", "sip", "sips", "mms"};
+  const std::string name = text.substr(0, text.find(':'));
+  for (const char* s : kSchemes)
+    if (g_ascii_strcasecmp(name.c_str(), s) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 bool hasScheme(const std::string& text) {
@@ -50,12 +68,9 @@ std::string completeAddress(const std::string& typed) {
     const char* home = g_get_home_dir();
     return fileUri(std::string(home ? home : "") + text.substr(1));
   }
-  // "localhost:8080" has the shape of a scheme; a digit after the colon says port.
-  if (hasScheme(text)) {
-    auto colon = text.find(':');
-    bool port = colon + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[colon + 1]));
-    if (!port) return text;
-  }
+  // "localhost:8080" has the shape of a scheme; a port number after the colon
+  // says host, unless the scheme is one that takes numbers ("tel:112").
+  if (hasScheme(text) && !(looksLikePort(text) && !numberScheme(text))) return text;
   return "http://" + text;
 }
 

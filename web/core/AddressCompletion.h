@@ -5,8 +5,9 @@
 namespace vindel {
 
 // Turns what a user typed into an address the engine can load, the way a
-// browser does: text with a scheme is kept, an absolute path becomes a file
-// address, anything else is taken as a web host ("vg.no" -> "http://vg.no").
+// browser does: text with a scheme is kept ("mailto:a@b.no", "tel:112"), an
+// absolute path becomes a file address, anything else is taken as a web host
+// ("vg.no" -> "http://vg.no", "localhost:8080" -> "http://localhost:8080").
 // Surrounding blanks are dropped; blank text gives an empty result.
 std::string completeAddress(const std::string& typed);
 

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -32,9 +33,17 @@ EngineOptions readEngineOptions(const Settings& settings) {
   EngineOptions options;
   options.javaScript = settings.truth(keys::kJavaScript, options.javaScript);
   options.images = settings.truth(keys::kImages, options.images);
+  options.trackingPrevention = settings.truth(keys::kHindreSporing, options.trackingPrevention);
   if (auto stored = settings.text(keys::kCookiePolicy))
     options.cookies = parseCookiePolicy(*stored).value_or(options.cookies);
   return options;
+}
+
+unsigned webProcessMemoryLimit(unsigned long long physicalBytes) {
+  // Half the machine, within bounds that leave a heavy web application room
+  // and the rest of the desktop its share.
+  constexpr unsigned long long kMiB = 1024 * 1024;
+  return static_cast<unsigned>(std::clamp(physicalBytes / kMiB / 2, 512ULL, 4096ULL));
 }
 
 }  // namespace vindel

@@ -1,7 +1,8 @@
 #pragma once
 
 // The web engine's settings the user controls from the browser settings
-// window: JavaScript, pictures and which cookies are accepted.
+// window: JavaScript, pictures, which cookies are accepted and whether sites
+// may follow the user across other sites.
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ struct EngineOptions {
   bool images = true;
   // The engine's own default.
   CookiePolicy cookies = CookiePolicy::NoThirdParty;
+  // The engine's tracking prevention: cookies and storage of sites that
+  // follow the user across other sites are cut off.
+  bool trackingPrevention = true;
 };
 
 // Stored as "Alltid", "Aldri" or "IkkeTredjepart" (read in any letter case);
@@ -26,5 +30,9 @@ std::string cookiePolicyText(CookiePolicy policy);
 
 // The stored options; a missing or unreadable value keeps its default.
 EngineOptions readEngineOptions(const Settings& settings);
+
+// The memory a page's engine process may use (MiB) on a machine with this
+// much memory; a page that takes more is stopped.
+unsigned webProcessMemoryLimit(unsigned long long physicalBytes);
 
 }  // namespace vindel
