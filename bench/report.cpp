@@ -139,7 +139,7 @@ struct Times {
 // The runs of one program in one kind of start.
 struct Runs {
   Times shown, title, second;
-  std::vector<double> rss, pss, processes;
+  std::vector<double> rss, pss, uss, processes;
   int count = 0, sandboxed = 0;
 
   bool sandboxMostly() const { return count && sandboxed * 2 > count; }
@@ -166,6 +166,7 @@ Runs readRuns(const fs::path& path) {
     if (runs.title.ms.size() > titled && atol(fields["processes"].c_str()) > 0) {
       runs.rss.push_back(std::atof(fields["rss_kib"].c_str()));
       runs.pss.push_back(std::atof(fields["pss_kib"].c_str()));
+      if (fields.count("uss_kib")) runs.uss.push_back(std::atof(fields["uss_kib"].c_str()));
       runs.processes.push_back(std::atof(fields["processes"].c_str()));
     }
     if (fields["sandbox"] == "1") ++runs.sandboxed;
@@ -538,29 +539,33 @@ std::string startupTable(Gathered& g, const std::string& page) {
                        rows);
 }
 
+// The difference of a median memory figure from the bare program's.
+std::string memoryDifference(double value, double bare) {
+  if (std::isnan(value) || std::isnan(bare)) return "–";
+  return format("%+.0f MiB", (value - bare) / 1024) + format(" (%.2f ×)", value / bare);
+}
+
 std::string memoryTable(Gathered& g, const std::string& page) {
   std::vector<std::vector<std::string>> rows;
   for (const auto& p : kPrograms) {
     const Runs& r = g.startup(page, p.key);
     if (r.pss.empty()) continue;
-    const double pss = median(r.pss);
-    std::string difference = "–";
-    if (!isBare(p.key) || std::string(p.key) == "bare-sandbox") {
-      const std::string bareKey =
-          std::string(p.key) == "bare-sandbox" ? "bare" : g.bareLike(page, p.key);
-      const double bare = median(g.startup(page, bareKey).pss);
-      if (!std::isnan(bare))
-        difference = format("%+.0f MiB", (pss - bare) / 1024) +
-                     format(" (%.2f ×) against ", pss / bare) +
-                     (bareKey == "bare" ? "bare" : "bare with the sandbox");
+    const std::string key = p.key;
+    std::string against = "–", pssDifference = "–", ussDifference = "–";
+    if (key != "bare") {
+      const std::string bareKey = key == "bare-sandbox" ? "bare" : g.bareLike(page, key);
+      const Runs& bare = g.startup(page, bareKey);
+      against = bareKey == "bare" ? "bare" : "bare, sandbox on";
+      pssDifference = memoryDifference(median(r.pss), median(bare.pss));
+      ussDifference = memoryDifference(median(r.uss), median(bare.uss));
     }
     rows.push_back({p.label, sandboxText(r), count(median(r.processes)),
-                    "**" + mebibytes(pss) + "**",
-                    mebibytes(quantile(r.pss, 0)) + " – " + mebibytes(quantile(r.pss, 1)),
-                    mebibytes(median(r.rss)), difference});
+                    "**" + mebibytes(median(r.pss)) + "** (" + mebibytes(quantile(r.pss, 0)) +
+                        " – " + mebibytes(quantile(r.pss, 1)) + ")",
+                    mebibytes(median(r.uss)), against, "**" + pssDifference + "**", ussDifference});
   }
-  return markdownTable({"Program", "Sandbox", "Processes", "PSS (median)", "PSS min – max",
-                        "RSS (median)", "PSS difference"},
+  return markdownTable({"Program", "Sandbox", "Processes", "PSS median (min – max)", "USS median",
+                        "Against", "PSS difference", "USS difference"},
                        rows);
 }
 
@@ -581,6 +586,9 @@ std::string sandboxSection(Gathered& g) {
   rows.push_back({"PSS of the process tree, start page (median)", mebibytes(median(bare.pss)),
                   mebibytes(median(boxed.pss)),
                   cost(median(bare.pss), median(boxed.pss), "MiB", 1024)});
+  rows.push_back({"USS of the process tree, start page (median)", mebibytes(median(bare.uss)),
+                  mebibytes(median(boxed.uss)),
+                  cost(median(bare.uss), median(boxed.uss), "MiB", 1024)});
   rows.push_back({"Processes in the tree", count(median(bare.processes)),
                   count(median(boxed.processes)),
                   count(median(boxed.processes) - median(bare.processes), "%+.0f")});
@@ -859,8 +867,11 @@ int main(int argc, char** argv) {
       "`xdg-dbus-proxy`) " +
       memoryAfter +
       " ms after the start page's title, when the page (and with `vindel` the tip of the "
-      "day) is up. PSS divides shared pages among the processes and is the fair total; RSS "
-      "counts them once per process.\n";
+      "day) is up. PSS divides each shared page among the processes that map it and is "
+      "the fair total; since other processes on the machine (another browser, a test "
+      "run) take their share of the libraries' pages, it moves with what else runs. USS "
+      "counts only the pages no other process maps (none of the libraries): smaller, but "
+      "steady.\n";
   page += "- **Second window**: a `vindel` start as above (tip on); " + memoryAfter +
           " ms after its title the timer gives its window the keyboard and types `" +
           valueOf(run, "new_window_keys") +

@@ -8,13 +8,14 @@
 //
 // prints one line of fields:
 //
-//   shown_ms=<ms> title_ms=<ms> rss_kib=<n> pss_kib=<n> processes=<n> sandbox=<0|1>
-//   [second_ms=<ms>]
+//   shown_ms=<ms> title_ms=<ms> rss_kib=<n> pss_kib=<n> uss_kib=<n> processes=<n>
+//   sandbox=<0|1> [second_ms=<ms>]
 //
 // where a time that did not come is "timeout" (or "exited" when the program
 // ended first), and then ends the program and every process below it. RSS
 // counts pages shared between the processes once per process; PSS shares them
-// out. sandbox is 1 when the tree holds a bwrap process (the engine's sandbox).
+// out (with processes outside the tree too); USS counts only the pages no other
+// process maps. sandbox is 1 when the tree holds a bwrap process (the engine's sandbox).
 //
 //   --memory-after MS  measures the memory MS milliseconds after the title
 //                      rather than at once, when the page has settled.
@@ -137,8 +138,13 @@ std::vector<pid_t> processesBelow(pid_t top) {
   return tree;
 }
 
+bool alive(pid_t pid) {
+  const std::string state = statusText("/proc/" + std::to_string(pid) + "/status", "State:");
+  return !state.empty() && state.find('Z') == std::string::npos;
+}
+
 struct Memory {
-  long rss = 0, pss = 0;
+  long rss = 0, pss = 0, uss = 0;
   std::size_t processes = 0;
   bool sandbox = false;
 };
@@ -146,20 +152,18 @@ struct Memory {
 Memory treeMemory() {
   Memory m;
   for (pid_t pid : processesBelow(getpid())) {
+    if (!alive(pid)) continue;
     const std::string dir = "/proc/" + std::to_string(pid);
     std::string name;
     std::getline(std::ifstream(dir + "/comm"), name);
     m.sandbox = m.sandbox || name == "bwrap";
     m.rss += statusValue(dir + "/status", "VmRSS:");
-    m.pss += statusValue(dir + "/smaps_rollup", "Pss:");
+    const std::string rollup = dir + "/smaps_rollup";
+    m.pss += statusValue(rollup, "Pss:");
+    m.uss += statusValue(rollup, "Private_Clean:") + statusValue(rollup, "Private_Dirty:");
     ++m.processes;
   }
   return m;
-}
-
-bool alive(pid_t pid) {
-  const std::string state = statusText("/proc/" + std::to_string(pid) + "/status", "State:");
-  return !state.empty() && state.find('Z') == std::string::npos;
 }
 
 void reapAll() {
@@ -390,9 +394,10 @@ int main(int argc, char** argv) {
       secondMs = timeNewWindow(d, windows, main, child, options->newWindowKeys, options->suffix,
                                options->timeoutMs, secondExited);
   }
-  std::printf("shown_ms=%s title_ms=%s rss_kib=%ld pss_kib=%ld processes=%zu sandbox=%d",
-              timeText(shownMs, exited).c_str(), timeText(titleMs, exited).c_str(), memory.rss,
-              memory.pss, memory.processes, memory.sandbox ? 1 : 0);
+  std::printf(
+      "shown_ms=%s title_ms=%s rss_kib=%ld pss_kib=%ld uss_kib=%ld processes=%zu sandbox=%d",
+      timeText(shownMs, exited).c_str(), timeText(titleMs, exited).c_str(), memory.rss, memory.pss,
+      memory.uss, memory.processes, memory.sandbox ? 1 : 0);
   if (!options->newWindowKeys.empty())
     std::printf(" second_ms=%s", titleMs ? timeText(secondMs, secondExited).c_str() : "timeout");
   std::printf("\n");
