@@ -139,7 +139,7 @@ struct Times {
 // The runs of one program in one kind of start.
 struct Runs {
   Times shown, title, second;
-  std::vector<double> rss, pss, uss, processes;
+  std::vector<double> rss, pss, anon, processes;
   int count = 0, sandboxed = 0;
 
   bool sandboxMostly() const { return count && sandboxed * 2 > count; }
@@ -166,7 +166,7 @@ Runs readRuns(const fs::path& path) {
     if (runs.title.ms.size() > titled && atol(fields["processes"].c_str()) > 0) {
       runs.rss.push_back(std::atof(fields["rss_kib"].c_str()));
       runs.pss.push_back(std::atof(fields["pss_kib"].c_str()));
-      if (fields.count("uss_kib")) runs.uss.push_back(std::atof(fields["uss_kib"].c_str()));
+      if (fields.count("anon_kib")) runs.anon.push_back(std::atof(fields["anon_kib"].c_str()));
       runs.processes.push_back(std::atof(fields["processes"].c_str()));
     }
     if (fields["sandbox"] == "1") ++runs.sandboxed;
@@ -551,21 +551,22 @@ std::string memoryTable(Gathered& g, const std::string& page) {
     const Runs& r = g.startup(page, p.key);
     if (r.pss.empty()) continue;
     const std::string key = p.key;
-    std::string against = "–", pssDifference = "–", ussDifference = "–";
+    std::string against = "–", pssDifference = "–", anonDifference = "–";
     if (key != "bare") {
       const std::string bareKey = key == "bare-sandbox" ? "bare" : g.bareLike(page, key);
       const Runs& bare = g.startup(page, bareKey);
       against = bareKey == "bare" ? "bare" : "bare, sandbox on";
       pssDifference = memoryDifference(median(r.pss), median(bare.pss));
-      ussDifference = memoryDifference(median(r.uss), median(bare.uss));
+      anonDifference = memoryDifference(median(r.anon), median(bare.anon));
     }
     rows.push_back({p.label, sandboxText(r), count(median(r.processes)),
                     "**" + mebibytes(median(r.pss)) + "** (" + mebibytes(quantile(r.pss, 0)) +
                         " – " + mebibytes(quantile(r.pss, 1)) + ")",
-                    mebibytes(median(r.uss)), against, "**" + pssDifference + "**", ussDifference});
+                    mebibytes(median(r.anon)), against, "**" + pssDifference + "**",
+                    anonDifference});
   }
-  return markdownTable({"Program", "Sandbox", "Processes", "PSS median (min – max)", "USS median",
-                        "Against", "PSS difference", "USS difference"},
+  return markdownTable({"Program", "Sandbox", "Processes", "PSS median (min – max)",
+                        "Anonymous median", "Against", "PSS difference", "Anonymous difference"},
                        rows);
 }
 
@@ -586,9 +587,9 @@ std::string sandboxSection(Gathered& g) {
   rows.push_back({"PSS of the process tree, start page (median)", mebibytes(median(bare.pss)),
                   mebibytes(median(boxed.pss)),
                   cost(median(bare.pss), median(boxed.pss), "MiB", 1024)});
-  rows.push_back({"USS of the process tree, start page (median)", mebibytes(median(bare.uss)),
-                  mebibytes(median(boxed.uss)),
-                  cost(median(bare.uss), median(boxed.uss), "MiB", 1024)});
+  rows.push_back({"Anonymous memory of the process tree, start page (median)",
+                  mebibytes(median(bare.anon)), mebibytes(median(boxed.anon)),
+                  cost(median(bare.anon), median(boxed.anon), "MiB", 1024)});
   rows.push_back({"Processes in the tree", count(median(bare.processes)),
                   count(median(boxed.processes)),
                   count(median(boxed.processes) - median(bare.processes), "%+.0f")});
@@ -869,9 +870,10 @@ int main(int argc, char** argv) {
       " ms after the start page's title, when the page (and with `vindel` the tip of the "
       "day) is up. PSS divides each shared page among the processes that map it and is "
       "the fair total; since other processes on the machine (another browser, a test "
-      "run) take their share of the libraries' pages, it moves with what else runs. USS "
-      "counts only the pages no other process maps (none of the libraries): smaller, but "
-      "steady.\n";
+      "run) take their share of the libraries' pages, it moves with what else runs. "
+      "Anonymous memory (`Anonymous:` of `smaps_rollup`: heaps, the engine's caches, no "
+      "library or program code) is what the processes made for themselves; no other "
+      "process changes it, so it is the steady figure to compare programs by.\n";
   page += "- **Second window**: a `vindel` start as above (tip on); " + memoryAfter +
           " ms after its title the timer gives its window the keyboard and types `" +
           valueOf(run, "new_window_keys") +

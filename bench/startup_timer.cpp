@@ -8,14 +8,16 @@
 //
 // prints one line of fields:
 //
-//   shown_ms=<ms> title_ms=<ms> rss_kib=<n> pss_kib=<n> uss_kib=<n> processes=<n>
+//   shown_ms=<ms> title_ms=<ms> rss_kib=<n> pss_kib=<n> anon_kib=<n> processes=<n>
 //   sandbox=<0|1> [second_ms=<ms>]
 //
 // where a time that did not come is "timeout" (or "exited" when the program
 // ended first), and then ends the program and every process below it. RSS
 // counts pages shared between the processes once per process; PSS shares them
-// out (with processes outside the tree too); USS counts only the pages no other
-// process maps. sandbox is 1 when the tree holds a bwrap process (the engine's sandbox).
+// out (with processes outside the tree too, so it moves with what else runs);
+// anon is the processes' anonymous memory (heaps, the engine's caches), which
+// no other process changes. sandbox is 1 when the tree holds a bwrap process
+// (the engine's sandbox).
 //
 //   --memory-after MS  measures the memory MS milliseconds after the title
 //                      rather than at once, when the page has settled.
@@ -144,7 +146,7 @@ bool alive(pid_t pid) {
 }
 
 struct Memory {
-  long rss = 0, pss = 0, uss = 0;
+  long rss = 0, pss = 0, anon = 0;
   std::size_t processes = 0;
   bool sandbox = false;
 };
@@ -160,7 +162,7 @@ Memory treeMemory() {
     m.rss += statusValue(dir + "/status", "VmRSS:");
     const std::string rollup = dir + "/smaps_rollup";
     m.pss += statusValue(rollup, "Pss:");
-    m.uss += statusValue(rollup, "Private_Clean:") + statusValue(rollup, "Private_Dirty:");
+    m.anon += statusValue(rollup, "Anonymous:");
     ++m.processes;
   }
   return m;
@@ -395,9 +397,9 @@ int main(int argc, char** argv) {
                                options->timeoutMs, secondExited);
   }
   std::printf(
-      "shown_ms=%s title_ms=%s rss_kib=%ld pss_kib=%ld uss_kib=%ld processes=%zu sandbox=%d",
+      "shown_ms=%s title_ms=%s rss_kib=%ld pss_kib=%ld anon_kib=%ld processes=%zu sandbox=%d",
       timeText(shownMs, exited).c_str(), timeText(titleMs, exited).c_str(), memory.rss, memory.pss,
-      memory.uss, memory.processes, memory.sandbox ? 1 : 0);
+      memory.anon, memory.processes, memory.sandbox ? 1 : 0);
   if (!options->newWindowKeys.empty())
     std::printf(" second_ms=%s", titleMs ? timeText(secondMs, secondExited).c_str() : "timeout");
   std::printf("\n");
