@@ -879,7 +879,8 @@ int main(int argc, char** argv) {
           valueOf(run, "new_window_keys") +
           "` (the \"Fil\" menu, then \"Nytt vindu\"), and times from the last key to a window "
           "of another process (the browser starts `vindel /s`) with the start page's title.\n";
-  page += "- **Large recent list**: a " + valueOf(run, "recent_items") +
+  page += "- **Large recent list**: a " +
+          thousands(std::atol(valueOf(run, "recent_items", "0").c_str())) +
           "-address `recent.adl` (quoted lines ending in CR LF, as the browser writes it) is "
           "put into the copied program folder before each start; the run is cut off after " +
           format("%.0f s", recentTimeoutMs / 1000) + ".\n";
