@@ -1,14 +1,20 @@
-// Turns the figures of one bench/run into the table it prints and the page
-// docs/PERFORMANCE.md:
+// Turns the figures of one bench/run into the tables it prints, the page
+// docs/PERFORMANCE.md and its chart of the start-up runs:
 //
 //   bench_report <work-folder> <page.md>
 //
-// The work folder holds what bench/run gathered: machine.txt ("name<TAB>value"
-// lines), load.txt ("<phase> <1 min> <5 min> <15 min>" lines), the start-up
-// runs in startup/<page>.<program>.txt ("<ms> <rss KiB> <pss KiB> <processes>"
-// lines), the heavy page in heavy/ and the Google Benchmark output in
-// bench.json. The page's own notes (everything from the "Notes" heading on)
-// are kept when it is written again.
+// The work folder holds what bench/run gathered:
+//   machine.txt    "name<TAB>value" lines describing the machine
+//   run.txt        "name<TAB>value" lines: the run's settings
+//   load.txt       "<phase> <1 min> <5 min> <15 min>" lines
+//   startup/*.txt  one line per run of bench/startup_timer ("shown_ms=... title_ms=... ...");
+//                  <page>.<program>.txt, second.txt, recent.txt
+//   heavy/         the heavy page; recent.adl the large recent list
+//   bench.json     the Google Benchmark output
+// The chart is written beside the page. The page's own notes (everything
+// from the "Notes" heading on) are kept when it is written again.
+#include <json-glib/json-glib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,165 +22,18 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "StripChart.h"
+
 namespace fs = std::filesystem;
+using vindel::bench::ChartSeries;
 
 namespace {
 
-// ------------------------------------------------------------ JSON
-
-// Just enough JSON for Google Benchmark's output.
-struct Json {
-  enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
-  double number = 0;
-  bool truth = false;
-  std::string text;
-  std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;
-
-  const Json* get(const std::string& key) const {
-    for (const auto& [k, v] : members)
-      if (k == key) return &v;
-    return nullptr;
-  }
-  std::string str(const std::string& key) const {
-    const Json* v = get(key);
-    return v && v->kind == String ? v->text : "";
-  }
-  double num(const std::string& key) const {
-    const Json* v = get(key);
-    return v && v->kind == Number ? v->number : NAN;
-  }
-};
-
-class JsonReader {
- public:
-  explicit JsonReader(const std::string& text) : s_(text) {}
-
-  std::optional<Json> read() {
-    Json v;
-    if (!value(v)) return std::nullopt;
-    space();
-    return v;
-  }
-
- private:
-  void space() {
-    while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) ++i_;
-  }
-  bool literal(const char* word) {
-    const std::size_t n = std::char_traits<char>::length(word);
-    if (s_.compare(i_, n, word) != 0) return false;
-    i_ += n;
-    return true;
-  }
-  bool string(std::string& out) {
-    if (s_[i_] != '"') return false;
-    for (++i_; i_ < s_.size(); ++i_) {
-      char c = s_[i_];
-      if (c == '"') {
-        ++i_;
-        return true;
-      }
-      if (c == '\\' && i_ + 1 < s_.size()) {
-        c = s_[++i_];
-        switch (c) {
-          case 'n':
-            out += '\n';
-            break;
-          case 't':
-            out += '\t';
-            break;
-          case 'r':
-            out += '\r';
-            break;
-          case 'b':
-            out += '\b';
-            break;
-          case 'f':
-            out += '\f';
-            break;
-          case 'u':
-            // Names and contexts here are ASCII; anything else reads as '?'.
-            i_ += 4;
-            out += '?';
-            break;
-          default:
-            out += c;
-        }
-      } else {
-        out += c;
-      }
-    }
-    return false;
-  }
-  bool value(Json& v) {
-    space();
-    if (i_ >= s_.size()) return false;
-    const char c = s_[i_];
-    if (c == '{') {
-      v.kind = Json::Object;
-      ++i_;
-      space();
-      if (s_[i_] == '}') return ++i_, true;
-      for (;;) {
-        space();
-        std::string key;
-        if (!string(key)) return false;
-        space();
-        if (s_[i_++] != ':') return false;
-        Json member;
-        if (!value(member)) return false;
-        v.members.emplace_back(std::move(key), std::move(member));
-        space();
-        if (s_[i_] == ',') {
-          ++i_;
-          continue;
-        }
-        return s_[i_++] == '}';
-      }
-    }
-    if (c == '[') {
-      v.kind = Json::Array;
-      ++i_;
-      space();
-      if (s_[i_] == ']') return ++i_, true;
-      for (;;) {
-        Json item;
-        if (!value(item)) return false;
-        v.items.push_back(std::move(item));
-        space();
-        if (s_[i_] == ',') {
-          ++i_;
-          continue;
-        }
-        return s_[i_++] == ']';
-      }
-    }
-    if (c == '"') {
-      v.kind = Json::String;
-      return string(v.text);
-    }
-    if (literal("true")) return v.kind = Json::Bool, v.truth = true, true;
-    if (literal("false")) return v.kind = Json::Bool, true;
-    if (literal("null")) return true;
-    char* end = nullptr;
-    v.number = std::strtod(s_.c_str() + i_, &end);
-    if (end == s_.c_str() + i_) return false;
-    v.kind = Json::Number;
-    i_ = static_cast<std::size_t>(end - s_.c_str());
-    return true;
-  }
-
-  const std::string& s_;
-  std::size_t i_ = 0;
-};
-
-// ------------------------------------------------------------ figures
+// ------------------------------------------------------------ text and numbers
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -201,7 +60,16 @@ std::string duration(double ms) {
   return format("%.2f µs", ms * 1000);
 }
 
-std::string mebibytes(double kib) { return format("%.0f MiB", kib / 1024); }
+std::string mebibytes(double kib) { return std::isnan(kib) ? "–" : format("%.0f MiB", kib / 1024); }
+
+std::string thousands(long n) {
+  std::string digits = std::to_string(n), out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
 
 double quantile(std::vector<double> values, double q) {
   if (values.empty()) return NAN;
@@ -214,37 +82,103 @@ double quantile(std::vector<double> values, double q) {
 
 double median(const std::vector<double>& values) { return quantile(values, 0.5); }
 
-struct StartupRuns {
-  std::vector<double> ms, rss, pss, processes;
-  int timeouts = 0;
-};
+std::string markdownTable(const std::vector<std::string>& header,
+                          const std::vector<std::vector<std::string>>& rows) {
+  std::string out = "|", rule = "|";
+  for (const auto& h : header) {
+    out += " " + h + " |";
+    rule += "---|";
+  }
+  out += "\n" + rule + "\n";
+  for (const auto& row : rows) {
+    out += "|";
+    for (const auto& cell : row) out += " " + cell + " |";
+    out += "\n";
+  }
+  return out;
+}
 
-StartupRuns readRuns(const fs::path& path) {
-  StartupRuns runs;
+// ------------------------------------------------------------ what bench/run gathered
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+// "name<TAB>value" lines, in their order.
+Pairs readPairs(const fs::path& path) {
+  Pairs pairs;
   std::ifstream in(path);
   std::string line;
   while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string first;
-    fields >> first;
-    if (first.empty()) continue;
-    if (first == "timeout") {
-      ++runs.timeouts;
-      continue;
+    auto tab = line.find('\t');
+    if (tab != std::string::npos) pairs.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return pairs;
+}
+
+std::string valueOf(const Pairs& pairs, const std::string& key, const std::string& fallback = "–") {
+  for (const auto& [k, v] : pairs)
+    if (k == key) return v;
+  return fallback;
+}
+
+// One time taken in every run; a run where it did not come counts as missing.
+struct Times {
+  std::vector<double> ms;
+  int missing = 0;
+
+  void add(const std::string& text) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end && *end == '\0')
+      ms.push_back(v);
+    else
+      ++missing;
+  }
+  int runs() const { return static_cast<int>(ms.size()) + missing; }
+};
+
+// The runs of one program in one kind of start.
+struct Runs {
+  Times shown, title, second;
+  std::vector<double> rss, pss, anon, processes;
+  int count = 0, sandboxed = 0;
+
+  bool sandboxMostly() const { return count && sandboxed * 2 > count; }
+};
+
+Runs readRuns(const fs::path& path) {
+  Runs runs;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::map<std::string, std::string> fields;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+      auto eq = word.find('=');
+      if (eq != std::string::npos) fields[word.substr(0, eq)] = word.substr(eq + 1);
     }
-    double rss = 0, pss = 0, n = 0;
-    fields >> rss >> pss >> n;
-    runs.ms.push_back(std::atof(first.c_str()));
-    runs.rss.push_back(rss);
-    runs.pss.push_back(pss);
-    runs.processes.push_back(n);
+    if (!fields.count("title_ms")) continue;
+    ++runs.count;
+    runs.shown.add(fields["shown_ms"]);
+    const std::size_t titled = runs.title.ms.size();
+    runs.title.add(fields["title_ms"]);
+    if (fields.count("second_ms")) runs.second.add(fields["second_ms"]);
+    // Memory is measured only in runs that got their title.
+    if (runs.title.ms.size() > titled && atol(fields["processes"].c_str()) > 0) {
+      runs.rss.push_back(std::atof(fields["rss_kib"].c_str()));
+      runs.pss.push_back(std::atof(fields["pss_kib"].c_str()));
+      if (fields.count("anon_kib")) runs.anon.push_back(std::atof(fields["anon_kib"].c_str()));
+      runs.processes.push_back(std::atof(fields["processes"].c_str()));
+    }
+    if (fields["sandbox"] == "1") ++runs.sandboxed;
   }
   return runs;
 }
 
+// ------------------------------------------------------------ Google Benchmark output
+
 // One benchmark's aggregates over its repetitions (times in ms).
 struct BenchFigure {
-  double cpu = NAN, real = NAN, cv = NAN, min = NAN, max = NAN;
+  double cpu = NAN, real = NAN, cv = NAN, min = NAN, max = NAN, realMin = NAN, realMax = NAN;
   int repetitions = 0;
   std::map<std::string, double> counters;
 };
@@ -256,66 +190,113 @@ double toMs(double value, const std::string& unit) {
   return value;
 }
 
+bool isNumber(JsonNode* node) {
+  if (!node || !JSON_NODE_HOLDS_VALUE(node)) return false;
+  const GType type = json_node_get_value_type(node);
+  return type == G_TYPE_DOUBLE || type == G_TYPE_INT64;
+}
+
+double numberOf(JsonNode* node) {
+  if (!isNumber(node)) return NAN;
+  return json_node_get_value_type(node) == G_TYPE_INT64
+             ? static_cast<double>(json_node_get_int(node))
+             : json_node_get_double(node);
+}
+
+std::string stringMember(JsonObject* object, const char* key) {
+  JsonNode* node = json_object_get_member(object, key);
+  if (!node || !JSON_NODE_HOLDS_VALUE(node) || json_node_get_value_type(node) != G_TYPE_STRING)
+    return "";
+  return json_node_get_string(node);
+}
+
+double numberMember(JsonObject* object, const char* key) {
+  return numberOf(json_object_get_member(object, key));
+}
+
+// Numbers a benchmark reports beside its times that are not counters of its own.
+bool isCounter(const std::string& key) {
+  static const char* const kNotCounters[] = {"family_index",    "per_family_instance_index",
+                                             "repetitions",     "repetition_index",
+                                             "threads",         "iterations",
+                                             "real_time",       "cpu_time",
+                                             "items_per_second"};
+  return std::none_of(std::begin(kNotCounters), std::end(kNotCounters),
+                      [&](const char* k) { return key == k; });
+}
+
+void addBenchmark(JsonObject* b, std::map<std::string, BenchFigure>& figures,
+                  std::vector<std::string>& order, std::string& problem) {
+  std::string name = stringMember(b, "run_name");
+  if (name.empty()) name = stringMember(b, "name");
+  if (!stringMember(b, "error_message").empty()) {
+    problem += name + ": " + stringMember(b, "error_message") + "\n";
+    return;
+  }
+  auto [it, added] = figures.try_emplace(name);
+  if (added) order.push_back(name);
+  BenchFigure& f = it->second;
+  const std::string unit = stringMember(b, "time_unit");
+  const double cpu = toMs(numberMember(b, "cpu_time"), unit);
+  const double real = toMs(numberMember(b, "real_time"), unit);
+  if (stringMember(b, "run_type") == "aggregate") {
+    const std::string aggregate = stringMember(b, "aggregate_name");
+    if (aggregate == "median") {
+      f.cpu = cpu;
+      f.real = real;
+    } else if (aggregate == "cv") {
+      f.cv = numberMember(b, "cpu_time");
+    }
+    return;
+  }
+  ++f.repetitions;
+  f.min = std::isnan(f.min) ? cpu : std::min(f.min, cpu);
+  f.max = std::isnan(f.max) ? cpu : std::max(f.max, cpu);
+  f.realMin = std::isnan(f.realMin) ? real : std::min(f.realMin, real);
+  f.realMax = std::isnan(f.realMax) ? real : std::max(f.realMax, real);
+  if (std::isnan(f.cpu) || f.repetitions == 1) {
+    f.cpu = cpu;
+    f.real = real;
+  }
+  GList* members = json_object_get_members(b);
+  for (GList* m = members; m; m = m->next) {
+    const char* key = static_cast<const char*>(m->data);
+    JsonNode* node = json_object_get_member(b, key);
+    if (isNumber(node) && isCounter(key)) f.counters[key] = numberOf(node);
+  }
+  g_list_free(members);
+}
+
 // Reads the aggregates (median, cv) and the single runs (for min/max) of
 // every benchmark.
 std::map<std::string, BenchFigure> readBenchmarks(const fs::path& path,
                                                   std::vector<std::string>& order,
                                                   std::string& problem) {
   std::map<std::string, BenchFigure> figures;
-  const std::string text = readFile(path);
-  auto json = JsonReader(text).read();
-  const Json* list = json ? json->get("benchmarks") : nullptr;
-  if (!list) {
-    problem = "no benchmark output in " + path.string();
+  std::unique_ptr<JsonParser, void (*)(gpointer)> parser(json_parser_new(), g_object_unref);
+  GError* error = nullptr;
+  if (!json_parser_load_from_file(parser.get(), path.c_str(), &error)) {
+    problem = "cannot read " + path.string() + ": " + (error ? error->message : "?") + "\n";
+    g_clear_error(&error);
     return figures;
   }
-  for (const Json& b : list->items) {
-    std::string name = b.str("run_name");
-    if (name.empty()) name = b.str("name");
-    if (!b.str("error_message").empty()) {
-      problem += name + ": " + b.str("error_message") + "\n";
-      continue;
-    }
-    auto [it, added] = figures.try_emplace(name);
-    if (added) order.push_back(name);
-    BenchFigure& f = it->second;
-    const std::string unit = b.str("time_unit");
-    const double cpu = toMs(b.num("cpu_time"), unit);
-    const double real = toMs(b.num("real_time"), unit);
-    const std::string kind = b.str("run_type");
-    if (kind == "aggregate") {
-      const std::string aggregate = b.str("aggregate_name");
-      if (aggregate == "median") {
-        f.cpu = cpu;
-        f.real = real;
-      } else if (aggregate == "cv") {
-        f.cv = b.num("cpu_time");
-      }
-    } else {
-      ++f.repetitions;
-      f.min = std::isnan(f.min) ? cpu : std::min(f.min, cpu);
-      f.max = std::isnan(f.max) ? cpu : std::max(f.max, cpu);
-      if (std::isnan(f.cpu) || f.repetitions == 1) {
-        f.cpu = cpu;
-        f.real = real;
-      }
-      for (const auto& [key, value] : b.members) {
-        if (value.kind != Json::Number) continue;
-        static const char* const kNotCounters[] = {"family_index",    "per_family_instance_index",
-                                                   "repetitions",     "repetition_index",
-                                                   "threads",         "iterations",
-                                                   "real_time",       "cpu_time",
-                                                   "items_per_second"};
-        if (std::find_if(std::begin(kNotCounters), std::end(kNotCounters),
-                         [&](const char* k) { return key == k; }) == std::end(kNotCounters))
-          f.counters[key] = value.number;
-      }
-    }
+  JsonNode* root = json_parser_get_root(parser.get());
+  JsonObject* top = root && JSON_NODE_HOLDS_OBJECT(root) ? json_node_get_object(root) : nullptr;
+  JsonNode* list = top ? json_object_get_member(top, "benchmarks") : nullptr;
+  if (!list || !JSON_NODE_HOLDS_ARRAY(list)) {
+    problem = "no benchmark output in " + path.string() + "\n";
+    return figures;
+  }
+  JsonArray* benchmarks = json_node_get_array(list);
+  for (guint i = 0; i < json_array_get_length(benchmarks); ++i) {
+    JsonNode* item = json_array_get_element(benchmarks, i);
+    if (JSON_NODE_HOLDS_OBJECT(item))
+      addBenchmark(json_node_get_object(item), figures, order, problem);
   }
   return figures;
 }
 
-// ------------------------------------------------------------ the page
+// ------------------------------------------------------------ Google Benchmark tables
 
 struct Row {
   std::string figure, median, spread, target, method;
@@ -327,11 +308,9 @@ class Table {
   void add(Row row) { rows_.push_back(std::move(row)); }
 
   std::string markdown() const {
-    std::string out = "| Figure | Median | Spread | Target | Method |\n|---|---|---|---|---|\n";
-    for (const auto& r : rows_)
-      out += "| " + r.figure + " | " + r.median + " | " + r.spread + " | " + r.target + " | " +
-             r.method + " |\n";
-    return out;
+    std::vector<std::vector<std::string>> cells;
+    for (const auto& r : rows_) cells.push_back({r.figure, r.median, r.spread, r.target, r.method});
+    return markdownTable({"Figure", "Median", "Spread", "Target", "Method"}, cells);
   }
 
  private:
@@ -351,23 +330,6 @@ std::string cpuAndWall(const BenchFigure& f) {
   if (!std::isnan(f.real) && f.real > f.cpu * 1.15 && f.real - f.cpu > 0.05)
     s += ", " + duration(f.real) + " wall";
   return s;
-}
-
-struct Page {
-  std::string key, label;
-};
-
-struct Program {
-  std::string key, label;
-};
-
-std::string thousands(long n) {
-  std::string digits = std::to_string(n), out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
 }
 
 std::string argLabel(const std::string& arg) {
@@ -481,6 +443,264 @@ void benchRows(Table& table, const Known* known, std::size_t count,
   }
 }
 
+// ------------------------------------------------------------ start-up tables
+
+struct Program {
+  const char* key;
+  const char* label;
+  const char* colour;
+};
+
+const Program kPrograms[] = {
+    {"vindel", "vindel, tip of the day on", "#2f5f9e"},
+    {"vindel-notips", "vindel, tip of the day off", "#6f9fd8"},
+    {"bare", "bare engine program", "#6b6b6b"},
+    {"bare-sandbox", "bare engine program, sandbox on", "#c26a1b"},
+};
+
+bool isBare(const std::string& key) { return key.rfind("bare", 0) == 0; }
+
+constexpr double kStartupTarget = 1.10;
+
+std::string sandboxText(const Runs& runs) {
+  if (runs.count == 0) return "–";
+  if (runs.sandboxed == runs.count) return "on";
+  if (runs.sandboxed == 0) return "off";
+  return "mixed (" + std::to_string(runs.sandboxed) + " of " + std::to_string(runs.count) + " on)";
+}
+
+std::string runsText(const Times& t) {
+  std::string s = std::to_string(t.ms.size());
+  if (t.missing) s += " (+" + std::to_string(t.missing) + " timed out)";
+  return s;
+}
+
+std::string ms(double v) { return std::isnan(v) ? "–" : format("%.0f ms", v); }
+
+std::string count(double v, const char* fmt = "%.0f") {
+  return std::isnan(v) ? "–" : format(fmt, v);
+}
+
+// Min, median and max of the runs, or what is known of them when runs timed out.
+std::vector<std::string> spreadCells(const Times& t) {
+  return {runsText(t), ms(quantile(t.ms, 0)), ms(median(t.ms)), ms(quantile(t.ms, 1))};
+}
+
+class Gathered {
+ public:
+  explicit Gathered(const fs::path& work) : work_(work) {}
+
+  const Runs& runs(const std::string& name) {
+    auto it = cache_.find(name);
+    if (it == cache_.end())
+      it = cache_.emplace(name, readRuns(work_ / "startup" / (name + ".txt"))).first;
+    return it->second;
+  }
+  const Runs& startup(const std::string& page, const std::string& program) {
+    return runs(page + "." + program);
+  }
+  // The bare program in the sandbox mode the given program ran in.
+  std::string bareLike(const std::string& page, const std::string& program) {
+    return startup(page, program).sandboxMostly() ? "bare-sandbox" : "bare";
+  }
+
+ private:
+  fs::path work_;
+  std::map<std::string, Runs> cache_;
+};
+
+std::string ratioCell(Gathered& g, const std::string& page, const Program& p) {
+  const double m = median(g.startup(page, p.key).title.ms);
+  if (std::string(p.key) == "bare") return "the floor";
+  if (std::string(p.key) == "bare-sandbox") {
+    const double bare = median(g.startup(page, "bare").title.ms);
+    return count(m / bare, "%.2f × bare (the sandbox's cost)");
+  }
+  const std::string bareKey = g.bareLike(page, p.key);
+  const double bare = median(g.startup(page, bareKey).title.ms);
+  if (std::isnan(m) || std::isnan(bare)) return "–";
+  const double ratio = m / bare;
+  return format("**%.2f**", ratio) + " × bare with the sandbox " +
+         (bareKey == "bare" ? "off" : "on") + " (≤ 1.10: " + targetMark(ratio <= kStartupTarget) +
+         ")";
+}
+
+std::string startupTable(Gathered& g, const std::string& page) {
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& p : kPrograms) {
+    const Runs& r = g.startup(page, p.key);
+    if (!r.count) continue;
+    std::vector<std::string> row = {p.label, sandboxText(r)};
+    for (auto& cell : spreadCells(r.title)) row.push_back(cell);
+    row.push_back(ratioCell(g, page, p));
+    rows.push_back(row);
+  }
+  return markdownTable({"Program", "Sandbox", "Runs", "Min", "Median", "Max", "Median ÷ bare"},
+                       rows);
+}
+
+// The difference of a median memory figure from the bare program's.
+std::string memoryDifference(double value, double bare) {
+  if (std::isnan(value) || std::isnan(bare)) return "–";
+  return format("%+.0f MiB", (value - bare) / 1024) + format(" (%.2f ×)", value / bare);
+}
+
+std::string memoryTable(Gathered& g, const std::string& page) {
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& p : kPrograms) {
+    const Runs& r = g.startup(page, p.key);
+    if (r.pss.empty()) continue;
+    const std::string key = p.key;
+    std::string against = "–", pssDifference = "–", anonDifference = "–";
+    if (key != "bare") {
+      const std::string bareKey = key == "bare-sandbox" ? "bare" : g.bareLike(page, key);
+      const Runs& bare = g.startup(page, bareKey);
+      against = bareKey == "bare" ? "bare" : "bare, sandbox on";
+      pssDifference = memoryDifference(median(r.pss), median(bare.pss));
+      anonDifference = memoryDifference(median(r.anon), median(bare.anon));
+    }
+    rows.push_back({p.label, sandboxText(r), count(median(r.processes)),
+                    "**" + mebibytes(median(r.pss)) + "** (" + mebibytes(quantile(r.pss, 0)) +
+                        " – " + mebibytes(quantile(r.pss, 1)) + ")",
+                    mebibytes(median(r.anon)), against, "**" + pssDifference + "**",
+                    anonDifference});
+  }
+  return markdownTable({"Program", "Sandbox", "Processes", "PSS median (min – max)",
+                        "Anonymous median", "Against", "PSS difference", "Anonymous difference"},
+                       rows);
+}
+
+std::string sandboxSection(Gathered& g) {
+  const Runs& bare = g.startup("start", "bare");
+  const Runs& boxed = g.startup("start", "bare-sandbox");
+  auto cost = [](double off, double on, const char* unit, double scale) {
+    if (std::isnan(off) || std::isnan(on)) return std::string("–");
+    return format("%+.0f ", (on - off) / scale) + unit + format(" (%.2f ×)", on / off);
+  };
+  std::vector<std::vector<std::string>> rows;
+  for (const char* page : {"start", "heavy"}) {
+    const double off = median(g.startup(page, "bare").title.ms);
+    const double on = median(g.startup(page, "bare-sandbox").title.ms);
+    rows.push_back({std::string("Start-up, ") + page + " page (median)", ms(off), ms(on),
+                    cost(off, on, "ms", 1)});
+  }
+  rows.push_back({"PSS of the process tree, start page (median)", mebibytes(median(bare.pss)),
+                  mebibytes(median(boxed.pss)),
+                  cost(median(bare.pss), median(boxed.pss), "MiB", 1024)});
+  rows.push_back({"Anonymous memory of the process tree, start page (median)",
+                  mebibytes(median(bare.anon)), mebibytes(median(boxed.anon)),
+                  cost(median(bare.anon), median(boxed.anon), "MiB", 1024)});
+  rows.push_back({"Processes in the tree", count(median(bare.processes)),
+                  count(median(boxed.processes)),
+                  count(median(boxed.processes) - median(bare.processes), "%+.0f")});
+  rows.push_back({"bwrap in the tree", sandboxText(bare), sandboxText(boxed), ""});
+  std::string out = markdownTable({"", "bare", "bare, sandbox on", "the sandbox's cost"}, rows);
+
+  const Runs& vindel = g.startup("start", "vindel");
+  out += "\n";
+  if (vindel.count == 0) return out;
+  const bool on = vindel.sandboxMostly();
+  out += std::string("`vindel` ran with the engine's sandbox **") + (on ? "on" : "off") + "** (" +
+         (on ? "a `bwrap` process in its tree" : "no `bwrap` process in its tree") + " in " +
+         std::to_string(on ? vindel.sandboxed : vindel.count - vindel.sandboxed) + " of " +
+         std::to_string(vindel.count) +
+         " runs), so its start-up above is set against the bare "
+         "program with the sandbox " +
+         (on ? "on" : "off") + ".";
+  const double v = median(vindel.title.ms);
+  const double boxedMs = median(boxed.title.ms);
+  if (!on && !std::isnan(v) && !std::isnan(boxedMs))
+    out += format(" Against the bare program with the sandbox on it is %.2f ×", v / boxedMs) +
+           "; that is not yet the like-for-like figure, since its own sandbox is off.";
+  return out + "\n";
+}
+
+// ------------------------------------------------------------ windows and the recent list
+
+std::string windowsTable(Gathered& g, const std::map<std::string, BenchFigure>& bench) {
+  const Runs& second = g.runs("second");
+  std::vector<std::vector<std::string>> rows;
+  auto timesRow = [&](const std::string& figure, const Times& t) {
+    std::vector<std::string> row = {figure};
+    for (auto& cell : spreadCells(t)) row.push_back(cell);
+    rows.push_back(row);
+  };
+  timesRow("New window: \"Nytt vindu\" chosen in the \"Fil\" menu, to the new window's page title",
+           second.second);
+  timesRow("The first window of the same runs, from launch to its page title", second.title);
+  auto menu = bench.find("BM_FavouritesMenuOpen/32767");
+  if (menu != bench.end()) {
+    // Wall time: drawing the menu is partly the X server's work.
+    const BenchFigure& f = menu->second;
+    rows.push_back(
+        {"\"Mine favoritter\" menu opened with 32,767 favourites, wall time (target "
+         "≤ 1 s: " +
+             std::string(targetMark(f.realMax <= 1000)) + ")",
+         std::to_string(f.repetitions) + " repetitions", duration(f.realMin), duration(f.real),
+         duration(f.realMax)});
+  }
+  return markdownTable({"Figure", "Runs", "Min", "Median", "Max"}, rows);
+}
+
+std::string recentCell(const Times& t, double timeoutMs) {
+  if (t.runs() == 0) return "–";
+  if (t.ms.empty())
+    return "**more than " + format("%.0f s", timeoutMs / 1000) + "** (every run timed out)";
+  std::string s =
+      ms(median(t.ms)) + " (" + ms(quantile(t.ms, 0)) + " – " + ms(quantile(t.ms, 1)) + ")";
+  if (t.missing)
+    s += ", " + std::to_string(t.missing) + " of " + std::to_string(t.runs()) + " runs more than " +
+         format("%.0f s", timeoutMs / 1000);
+  return s;
+}
+
+std::string recentTable(Gathered& g, const fs::path& work, double timeoutMs) {
+  const Runs& recent = g.runs("recent");
+  const Runs& normal = g.startup("start", "vindel");
+  std::error_code ec;
+  const auto bytes = fs::file_size(work / "recent.adl", ec);
+  const std::string size = ec ? "?" : format("%.0f MB", static_cast<double>(bytes) / 1e6);
+  std::vector<std::vector<std::string>> rows = {
+      {"Window shown, " + size + " recent.adl", std::to_string(recent.count),
+       recentCell(recent.shown, timeoutMs)},
+      {"Page title, " + size + " recent.adl", std::to_string(recent.count),
+       recentCell(recent.title, timeoutMs)},
+      {"Window shown, no recent.adl (the start-up runs above, tip on)",
+       std::to_string(normal.count), recentCell(normal.shown, timeoutMs)},
+      {"Page title, no recent.adl (the start-up runs above, tip on)", std::to_string(normal.count),
+       recentCell(normal.title, timeoutMs)},
+  };
+  return markdownTable({"Figure", "Runs", "Median (min – max)"}, rows);
+}
+
+// ------------------------------------------------------------ chart
+
+std::vector<ChartSeries> chartSeries(Gathered& g) {
+  std::vector<ChartSeries> series;
+  const std::pair<const char*, const char*> pages[] = {{"start", "Start page"},
+                                                       {"heavy", "Heavy page"}};
+  for (const auto& [page, heading] : pages) {
+    for (const auto& p : kPrograms) {
+      const Runs& r = g.startup(page, p.key);
+      if (!r.count) continue;
+      std::string label = p.label;
+      if (!isBare(p.key)) label += r.sandboxMostly() ? " (sandbox on)" : " (sandbox off)";
+      series.push_back({heading, label, r.title.ms, r.title.missing, p.colour});
+    }
+  }
+  const Runs& second = g.runs("second");
+  if (second.count)
+    series.push_back({"Second window", "\"Nytt vindu\" to the new window's title", second.second.ms,
+                      second.second.missing, kPrograms[0].colour});
+  return series;
+}
+
+bool writeText(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -490,17 +710,10 @@ int main(int argc, char** argv) {
   }
   const fs::path work = argv[1];
   const fs::path pagePath = argv[2];
+  const fs::path chartPath = pagePath.parent_path() / "performance-startup.svg";
 
-  // Machine and conditions.
-  std::vector<std::pair<std::string, std::string>> machine;
-  {
-    std::ifstream in(work / "machine.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-      auto tab = line.find('\t');
-      if (tab != std::string::npos) machine.emplace_back(line.substr(0, tab), line.substr(tab + 1));
-    }
-  }
+  const Pairs machine = readPairs(work / "machine.txt");
+  const Pairs run = readPairs(work / "run.txt");
   std::map<std::string, std::vector<double>> loads;
   {
     std::ifstream in(work / "load.txt");
@@ -516,67 +729,13 @@ int main(int argc, char** argv) {
     return format("%.2f", *lo) + " – " + format("%.2f", *hi);
   };
 
-  Table table;
+  Gathered g(work);
   std::string problems;
-
-  // Start-up and memory.
-  const std::vector<Page> pages = {{"start", "start page"}, {"heavy", "heavy page"}};
-  const std::vector<Program> programs = {{"vindel", "vindel (tip of the day shown: the default)"},
-                                         {"vindel-notips", "vindel, tip of the day switched off"},
-                                         {"bare", "bare WebKitGTK program"}};
-  std::map<std::string, double> startupMedian;
-  for (const auto& page : pages) {
-    table.section("Start-up, " + page.label);
-    const StartupRuns bare = readRuns(work / "startup" / (page.key + ".bare.txt"));
-    const double bareMedian = median(bare.ms);
-    for (const auto& program : programs) {
-      const StartupRuns runs = readRuns(work / "startup" / (page.key + "." + program.key + ".txt"));
-      if (runs.ms.empty() && runs.timeouts == 0) continue;
-      const double m = median(runs.ms);
-      startupMedian[page.key + "." + program.key] = m;
-      Row row;
-      row.figure = program.label;
-      row.median = format("%.0f ms", m);
-      row.spread = format("%.0f", quantile(runs.ms, 0)) + " – " +
-                   format("%.0f ms", quantile(runs.ms, 1)) + ", IQR " +
-                   format("%.0f", quantile(runs.ms, 0.25)) + " – " +
-                   format("%.0f ms", quantile(runs.ms, 0.75)) + " (" +
-                   std::to_string(runs.ms.size()) + " runs" +
-                   (runs.timeouts ? ", " + std::to_string(runs.timeouts) + " timed out" : "") + ")";
-      if (program.key == "bare") {
-        row.target = "the floor";
-      } else if (!std::isnan(bareMedian)) {
-        const double ratio = m / bareMedian;
-        row.target = format("%.2f × bare", ratio) + " (≤ 1.10: " + targetMark(ratio <= 1.10) + ")";
-      }
-      row.method =
-          "launch until a mapped window of the process has the page's title; "
-          "interleaved with the other programs, fresh profile per run";
-      table.add(row);
-    }
-    for (const auto& program : programs) {
-      const StartupRuns runs = readRuns(work / "startup" / (page.key + "." + program.key + ".txt"));
-      if (runs.rss.empty()) continue;
-      Row row;
-      row.figure = "Memory, " + program.label;
-      row.median = "RSS " + mebibytes(median(runs.rss)) + ", PSS " + mebibytes(median(runs.pss));
-      row.spread = "RSS " + mebibytes(quantile(runs.rss, 0)) + " – " +
-                   mebibytes(quantile(runs.rss, 1)) +
-                   format(", %.0f processes", median(runs.processes));
-      if (program.key != "bare" && !bare.rss.empty())
-        row.target = format("RSS %.2f × bare", median(runs.rss) / median(bare.rss)) +
-                     format(", PSS %.2f × bare", median(runs.pss) / median(bare.pss));
-      row.method =
-          "whole process tree at the moment above (RSS summed over the processes; PSS "
-          "shares their common pages out)";
-      table.add(row);
-    }
-  }
-
-  // Google Benchmark figures.
   std::vector<std::string> order;
   const auto figures = readBenchmarks(work / "bench.json", order, problems);
 
+  // Drawing and data.
+  Table table;
   table.section("Drawing");
   benchRows(table, kDrawing, std::size(kDrawing), figures, order);
   // Button redraws: the slowest style and look of each control, and the
@@ -611,7 +770,6 @@ int main(int argc, char** argv) {
   }
   table.section("Data");
   benchRows(table, kData, std::size(kData), figures, order);
-
   // Anything measured that the table above does not name.
   std::vector<std::string> unnamed;
   for (const auto& name : order) {
@@ -629,28 +787,36 @@ int main(int argc, char** argv) {
     }
   }
 
-  const std::string tableText = table.markdown();
-  std::fputs(tableText.c_str(), stdout);
+  const double recentTimeoutMs = std::atof(valueOf(run, "recent_timeout_ms", "30000").c_str());
+  const std::string memoryAfter = valueOf(run, "memory_after_ms", "3000");
+  std::string figuresText;
+  figuresText += "### Start-up, start page\n\n" + startupTable(g, "start") + "\n";
+  figuresText += "### Start-up, heavy page\n\n" + startupTable(g, "heavy") + "\n";
+  figuresText +=
+      "![Start-up runs of every program and mode](" + chartPath.filename().string() + ")\n\n";
+  figuresText += "### Memory, start page, " + memoryAfter + " ms after the title\n\n" +
+                 memoryTable(g, "start") + "\n";
+  figuresText += "### The engine's sandbox\n\n" + sandboxSection(g) + "\n";
+  figuresText += "### A second window\n\n" + windowsTable(g, figures) + "\n";
+  figuresText += "### Start-up with a large recent-address list\n\n" +
+                 recentTable(g, work, recentTimeoutMs) + "\n";
+  figuresText += "### Drawing and data\n\n" + table.markdown() + "\n";
+  std::fputs(figuresText.c_str(), stdout);
   if (!problems.empty()) std::fprintf(stderr, "bench_report: %s", problems.c_str());
 
   // The page.
-  auto value = [&](const std::string& key) {
-    for (const auto& [k, v] : machine)
-      if (k == key) return v;
-    return std::string("–");
-  };
   std::string page = "# Performance\n\n";
-  page += "Written by `bench/run` on " + value("Date") +
+  page += "Written by `bench/run` on " + valueOf(machine, "Date") +
           ": a release build, every figure measured on the machine below in one run. Run "
           "`bench/run` again to renew the figures; the notes at the end are kept.\n\n";
   page += "## Machine\n\n| | |\n|---|---|\n";
   for (const auto& [k, v] : machine)
     if (k != "Date") page += "| " + k + " | " + v + " |\n";
   page += "| Load average (1 min) | before the run " + loadText("before") + "; during start-up " +
-          loadText("startup") + "; during the benchmarks " + loadText("benchmarks") + " |\n\n";
-  page += "## Figures\n\n" + tableText + "\n";
+          loadText("startup") + "; during the benchmarks " + loadText("benchmarks") + " |\n";
+  page += "| Waiting for a quiet machine | " + valueOf(run, "load_limit") + " |\n\n";
+  page += "## Figures\n\n" + figuresText;
 
-  // The heavy page as generated.
   std::uintmax_t htmlBytes = 0, pictureBytes = 0;
   int pictures = 0;
   std::error_code ec;
@@ -659,54 +825,77 @@ int main(int argc, char** argv) {
     pictureBytes += e.file_size(ec);
     ++pictures;
   }
-  const int runs = static_cast<int>(readRuns(work / "startup" / "start.bare.txt").ms.size());
   page += "## How it is measured\n\n";
   page +=
-      "- **Start-up** (`bench/startup_timer`): time from `fork` until a window of the "
-      "started process is mapped on the X screen with the page's title at the end of its "
-      "own (`Vindel 2007 - Velkommen til Vindel Internett` and `Velkommen til Vindel "
-      "Internett`); the timer waits on X events and does not poll. The programs run "
-      "interleaved, " +
-      std::to_string(runs) +
-      " recorded runs each after one unrecorded warm-up run; the order within a round "
-      "alternates. Every run gets fresh `HOME`, `XDG_CONFIG_HOME`, `XDG_DATA_HOME`, "
-      "`XDG_CACHE_HOME` and `XDG_RUNTIME_DIR` folders and no favourites or recent file; "
-      "both programs get the same clean environment (`WEBKIT_DISABLE_COMPOSITING_MODE=1`, "
-      "`NO_AT_BRIDGE=1`, one session bus for the whole run) and the same window size, "
-      "798 × 399. The display is an Xvfb server of the run's own (1280 × 1024, 24 bits) "
-      "without a window manager.\n";
+      "- **Start-up** (`bench/startup_timer`): each start is a whole process, timed from "
+      "`fork` until a window of the started process is mapped on the X screen with the "
+      "page's title at the end of its own title; the timer waits on X events and does not "
+      "poll. The programs and modes run interleaved, " +
+      valueOf(run, "startup_runs") +
+      " recorded runs each after one unrecorded warm-up run, the order rotating from round to "
+      "round. Every run gets fresh `HOME`, `XDG_CONFIG_HOME`, `XDG_DATA_HOME`, "
+      "`XDG_CACHE_HOME` and `XDG_RUNTIME_DIR` folders, and `vindel` runs from a copy of the "
+      "program folder with no favourites and no recent file. Every program gets the same "
+      "clean environment (`WEBKIT_DISABLE_COMPOSITING_MODE=1`, `NO_AT_BRIDGE=1`, one "
+      "session bus for the whole run) and the same window size, 798 × 399. The display is "
+      "an Xvfb server of the run's own (1280 × 1024, 24 bits) without a window manager.\n";
+  page +=
+      "- **Tip of the day**: the setting `[dagenstips] deaktivert` of the browser's "
+      "settings file (`Vindel Internett.ini`) is written `False` (tip on) or `True` (tip "
+      "off) into each run's fresh settings folder.\n";
   page +=
       "- **The bare program** (`bench/bare_webview.cpp`): one GTK window with one "
-      "`WebKitWebView`, the page's title as the window's title. It is what any browser "
-      "on this engine starts with; `vindel` adds its settings, menus, favourites, recent "
-      "list, skinned window and, by default, the tip of the day (a second web view in "
-      "the same web process).\n";
+      "`WebKitWebView` in a web context of its own with a website data manager (data and "
+      "cache folders), as the browser makes its own, and the page's title as the window's "
+      "title. `--sandbox` turns on `webkit_web_context_set_sandbox_enabled`. It is what any "
+      "browser on this engine starts with; `vindel` adds its settings, menus, favourites, "
+      "recent list, skinned window and, by default, the tip of the day.\n";
   page +=
-      "- **Start page**: `Vindel/HTML/index.htm` of the build. `vindel` starts without "
-      "arguments (its default start page); the bare program is given the file. Its title "
-      "is in the page's head, so it arrives early in the load.\n";
+      "- **Sandbox mode**: read from the process tree, not assumed: a run counts as "
+      "sandboxed when a `bwrap` process is in the tree. `vindel` runs however it is built; "
+      "its start-up is compared with the bare program in the same mode.\n";
+  page +=
+      "- **Start page**: `HTML/index.htm` of the copied program folder. `vindel` starts "
+      "without arguments (its default start page); the bare program is given the file.\n";
   page += "- **Heavy page** (`bench/heavy_page.cpp`): " + thousands(static_cast<long>(htmlBytes)) +
           " bytes of HTML (text, tables, inline SVG drawings) and " + std::to_string(pictures) +
           " PNG pictures (" + thousands(static_cast<long>(pictureBytes)) +
           " bytes), read from a local folder. It has no title until its load event, so the "
-          "figure includes every picture. `vindel` is given it on its command line, so it "
-          "starts loading its start page first, as a user's start with an address does.\n";
+          "figure includes every picture. `vindel` is given it on its command line.\n";
   page +=
-      "- **Memory**: the process tree of the started program when its window got the title: "
-      "the program and the engine's processes (web, network). RSS is summed over the "
-      "processes; PSS divides shared pages among them and is the fairer total.\n";
+      "- **Memory**: the whole process tree of the started program (the program, the "
+      "engine's web and network processes and, with the sandbox, `bwrap` and "
+      "`xdg-dbus-proxy`) " +
+      memoryAfter +
+      " ms after the start page's title, when the page (and with `vindel` the tip of the "
+      "day) is up. PSS divides each shared page among the processes that map it and is "
+      "the fair total; since other processes on the machine (another browser, a test "
+      "run) take their share of the libraries' pages, it moves with what else runs. "
+      "Anonymous memory (`Anonymous:` of `smaps_rollup`: heaps, the engine's caches, no "
+      "library or program code) is what the processes made for themselves; no other "
+      "process changes it, so it is the steady figure to compare programs by.\n";
+  page += "- **Second window**: a `vindel` start as above (tip on); " + memoryAfter +
+          " ms after its title the timer gives its window the keyboard and types `" +
+          valueOf(run, "new_window_keys") +
+          "` (the \"Fil\" menu, then \"Nytt vindu\"), and times from the last key to a window "
+          "of another process (the browser starts `vindel /s`) with the start page's title.\n";
+  page += "- **Large recent list**: a " +
+          thousands(std::atol(valueOf(run, "recent_items", "0").c_str())) +
+          "-address `recent.adl` (quoted lines ending in CR LF, as the browser writes it) is "
+          "put into the copied program folder before each start; the run is cut off after " +
+          format("%.0f s", recentTimeoutMs / 1000) + ".\n";
   page +=
       "- **Drawing and data** (`bench/*_bench.cpp`, Google Benchmark, `vindel_bench "
       "--benchmark_format=json`): each benchmark repeated " +
-      value("Repetitions") +
+      valueOf(machine, "Repetitions") +
       " times; the table gives the median of the repetitions' CPU time per iteration "
       "(and the wall time where the X server's share makes it larger), the spread of the "
       "repetitions and their coefficient of variation. Window benchmarks run on the same "
       "Xvfb display.\n\n";
   page +=
-      "Targets: start-up within 10 % of the bare engine's; no control redraw above 0.5 ms; "
-      "the favourites editor and menu usable at 32,767 entries, taken here as every step "
-      "answering within one second.\n\n";
+      "Targets: start-up within 10 % of the bare engine's in the same sandbox mode; no "
+      "control redraw above 0.5 ms; the favourites editor and menu usable at 32,767 "
+      "entries, taken here as every step answering within one second.\n\n";
 
   // Keep the notes of the page as it was.
   std::string notes = "## Notes\n\n(none yet)\n";
@@ -716,9 +905,15 @@ int main(int argc, char** argv) {
     if (at != std::string::npos) notes = old.substr(at + 1);
   }
   page += notes;
-  std::ofstream out(pagePath, std::ios::binary);
-  out << page;
-  if (!out.flush()) {
+
+  const std::string date = valueOf(machine, "Date");
+  if (!writeText(chartPath, vindel::bench::stripChartSvg(
+                                chartSeries(g), "Start-up of vindel and the bare engine program, " +
+                                                    date.substr(0, date.find(' '))))) {
+    std::fprintf(stderr, "bench_report: cannot write %s\n", chartPath.c_str());
+    return 1;
+  }
+  if (!writeText(pagePath, page)) {
     std::fprintf(stderr, "bench_report: cannot write %s\n", pagePath.c_str());
     return 1;
   }
