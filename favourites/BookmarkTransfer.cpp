@@ -77,8 +77,12 @@ BookmarkTransfer::BookmarkTransfer(frmFavoritter& editor)
     meny.append(*item);
   mnuImporter_->signal_activate().connect(sigc::mem_fun(*this, &BookmarkTransfer::importer));
   mnuEksporter_->signal_activate().connect(sigc::mem_fun(*this, &BookmarkTransfer::eksporter));
+  meny.signal_show().connect(sigc::mem_fun(*this, &BookmarkTransfer::on_mnuHoyre_show));
+}
+
+void BookmarkTransfer::on_mnuHoyre_show() {
   // An empty list has nothing to export.
-  meny.signal_show().connect([this] { mnuEksporter_->set_sensitive(!editor_.modell().empty()); });
+  mnuEksporter_->set_sensitive(!editor_.modell().empty());
 }
 
 void BookmarkTransfer::importer() {

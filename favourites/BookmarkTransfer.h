@@ -44,6 +44,8 @@ class BookmarkTransfer : public sigc::trackable {
   Gtk::MenuItem& mnuEksporter() { return *mnuEksporter_; }
 
  private:
+  void on_mnuHoyre_show();
+
   frmFavoritter& editor_;
   Gtk::SeparatorMenuItem* mnuStrek_;
   Gtk::MenuItem* mnuImporter_;
