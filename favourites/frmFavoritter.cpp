@@ -13,6 +13,7 @@
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
 #include "dialogs/frmMelding.h"
+#include "favourites/BookmarkTransfer.h"
 #include "favourites/core/FavouritesMenu.h"
 #include "favourites/core/FavouritesMerge.h"
 #include "favourites/frmEndre.h"
@@ -228,6 +229,7 @@ void frmFavoritter::buildMenu() {
   mnuNy_.signal_activate().connect(sigc::mem_fun(*this, &frmFavoritter::on_wvbNy_click));
   mnuEndre_.signal_activate().connect(sigc::mem_fun(*this, &frmFavoritter::on_wvbEndre_click));
   mnuFjern_.signal_activate().connect(sigc::mem_fun(*this, &frmFavoritter::on_wvbFjern_click));
+  bokmerker_ = std::make_unique<BookmarkTransfer>(*this);
   mnuHoyre_.attach_to_widget(lvw1_);
   mnuHoyre_.show_all();
 }
@@ -303,6 +305,15 @@ void frmFavoritter::endre(std::size_t rad, Favoritt entry, Gtk::Window& asker) {
   if (rad >= modell_.size()) return;
   modell_.endre(rad, std::move(entry));
   visRad(store_->get_iter(rowPath(rad)), modell_[rad]);
+  lagre(asker);
+}
+
+void frmFavoritter::leggTilFlere(FavorittListe entries, Gtk::Window& asker) {
+  FavorittListe rader = modell_.rader();
+  rader.insert(rader.end(), std::make_move_iterator(entries.begin()),
+               std::make_move_iterator(entries.end()));
+  fyllListe(std::move(rader));
+  setEndreFjern(false);
   lagre(asker);
 }
 

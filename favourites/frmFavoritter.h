@@ -29,6 +29,7 @@
 namespace vindel {
 
 class frmEndre;
+class BookmarkTransfer;
 
 class frmFavoritter : public Gtk::Window {
  public:
@@ -62,6 +63,11 @@ class frmFavoritter : public Gtk::Window {
   // The add dialog over the editor, filled with the browser's page.
   void nyFavoritt() { visEndre(true); }
   void endre(std::size_t rad, Favoritt entry, Gtk::Window& asker);
+  // Entries brought in from a bookmark file: added and sorted in, and the
+  // list written as after one addition. No row is selected afterwards.
+  void leggTilFlere(FavorittListe entries, Gtk::Window& asker);
+  // The import and export of bookmark files (the right-click menu's end).
+  BookmarkTransfer& bokmerker() { return *bokmerker_; }
 
   // The controls, for tests.
   Gtk::TreeView& lvw1() { return lvw1_; }
@@ -146,6 +152,7 @@ class frmFavoritter : public Gtk::Window {
   Gtk::MenuItem mnuFjern_;
 
   std::unique_ptr<frmEndre> endre_;
+  std::unique_ptr<BookmarkTransfer> bokmerker_;
   bool lukket_ = false;
   sigc::signal<void> closed_;
 };
