@@ -308,11 +308,11 @@ void frmFavoritter::endre(std::size_t rad, Favoritt entry, Gtk::Window& asker) {
   lagre(asker);
 }
 
+// Added as the add dialog adds them, so that a save that meets another
+// editor's changes knows them for this editor's own.
 void frmFavoritter::leggTilFlere(FavorittListe entries, Gtk::Window& asker) {
-  FavorittListe rader = modell_.rader();
-  rader.insert(rader.end(), std::make_move_iterator(entries.begin()),
-               std::make_move_iterator(entries.end()));
-  fyllListe(std::move(rader));
+  for (auto& entry : entries) modell_.leggTil(std::move(entry));
+  visListe();
   setEndreFjern(false);
   lagre(asker);
 }

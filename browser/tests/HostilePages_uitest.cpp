@@ -181,7 +181,7 @@ TEST_F(HostilePages, APopUpAskingForAnAbsurdSizeOpensOnTheScreen) {
 TEST_F(HostilePages, AWindowThatClosesItselfOverAndOverAsksOneQuestionAtATime) {
   readingTime = 300;
   auto& w = open(page("c.htm",
-                      "<title>Lukk</title><script>let n = 0; setInterval(() => "
+                      "<title>Lukk</title><script>let n = 0; const t = setInterval(() => "
                       "{ window.close(); document.title = 'n' + (++n); }, 5)</script>"));
   ASSERT_TRUE(testing::runUntil([&] { return questions.size() == 1; }, 20000));
   EXPECT_EQ(questions[0], "Steng vindu");
@@ -196,6 +196,8 @@ TEST_F(HostilePages, AWindowThatClosesItselfOverAndOverAsksOneQuestionAtATime) {
   // page close only a window with one page in its history, so the second
   // page's request is handed to the window as the engine would hand it.)
   closeAnswer = 1;  // "Ja"
+  dynamic_cast<WebKitView&>(w.brwWebBrowser()).runScript("clearInterval(t)");
+  ASSERT_TRUE(caughtUp(w));
   w.brwWebBrowser().Navigate(page("c2.htm", "<title>Andre</title>"));
   ASSERT_TRUE(titled(w, "Andre"));
   bool cancel = false;

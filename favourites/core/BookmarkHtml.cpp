@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "favourites/core/FavouritesEditor.h"
-#include "platform/core/AtomicFile.h"
+#include "platform/core/UserFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/TextCase.h"
 
@@ -687,9 +687,10 @@ LestBokmerkefil lesBokmerkefil(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > kMaksBokmerkefil)
     return {{}, kBokmerkefilForStor};
-  const auto bytes = readWholeFile(path);
-  if (!bytes) return {{}, kBokmerkefilIkkeLest};
-  auto bokmerker = decodeBokmerkefil(*bytes);
+  // A file from another program may well be a link to where it keeps it.
+  const FileRead read = readUserFile(path, Links::Follow);
+  if (read.status != FileRead::Read) return {{}, kBokmerkefilIkkeLest};
+  auto bokmerker = decodeBokmerkefil(read.bytes);
   if (!bokmerker) return {{}, kIkkeBokmerkefil};
   return {std::move(*bokmerker), nullptr};
 }
@@ -701,7 +702,7 @@ SkrivResultat eksporterBokmerkefil(const std::string& path, const FavorittListe&
   if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
       ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0))
     return {kEksportSkrivebeskyttet};
-  if (!replaceFileAtomically(path, encodeBokmerkefil(list))) return {kEksportFeilet};
+  if (!replaceFileAtomically(path, encodeBokmerkefil(list)).ok()) return {kEksportFeilet};
   return {};
 }
 

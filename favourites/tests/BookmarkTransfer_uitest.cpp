@@ -262,7 +262,7 @@ TEST_F(BookmarkTransferTest, AFailedWriteIsReportedBeforeTheSummary) {
   EXPECT_EQ(fileBytes(), before);
   EXPECT_EQ(events, (std::vector<std::string>{"box", "melding"}));
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, kLagringSkrivebeskyttet);
+  EXPECT_EQ(boxes[0].text, std::string(kLagringSkrivebeskyttet) + "\n" + favorittFilePath());
   EXPECT_EQ(boxes[0].icon, MsgIcon::Critical);
   ASSERT_EQ(meldinger.size(), 1u);
   EXPECT_EQ(meldinger[0].text, "1 favoritt ble hentet inn.");
