@@ -30,10 +30,8 @@ void frmBrowser::connectViewEvents() {
   v.NavigateError.connect(sigc::mem_fun(*this, &frmBrowser::onNavigateError));
   v.Crashed.connect(sigc::mem_fun(*this, &frmBrowser::onCrashed));
   v.NewWindow2.connect(sigc::mem_fun(*this, &frmBrowser::onNewWindow2));
-  v.LocationChange.connect([this](const std::string& uri) {
-    if (closeRefusedFor_ && *closeRefusedFor_ != pageWithoutFragment(uri)) closeRefusedFor_.reset();
-    applySiteZoom(uri);
-  });
+  v.LocationChange.connect(sigc::mem_fun(*this, &frmBrowser::onLocationChange));
+  v.PermissionRequested.connect(sigc::mem_fun(*this, &frmBrowser::onPermissionRequested));
   v.FullScreenRequest.connect(sigc::mem_fun(*this, &frmBrowser::onFullScreenRequest));
 }
 
@@ -103,6 +101,25 @@ void frmBrowser::onNavigateError(const std::string& url, int) {
   showNavigateError(view_->loadFailureText());
   // Going back to the failed address itself would fail again, and again.
   if (!remembered.empty() && remembered != url) view_->Navigate(remembered);
+}
+
+// Another page: what the last one asked and was not answered is refused, and
+// a refusal to let it close the window no longer holds.
+void frmBrowser::onLocationChange(const std::string& uri) {
+  const std::string page = pageWithoutFragment(uri);
+  if (page != currentPage_) {
+    currentPage_ = page;
+    closeRefusedFor_.reset();
+    permissions_.pageChanged();
+  }
+  applySiteZoom(uri);
+}
+
+void frmBrowser::onPermissionRequested(PermissionRequest& request) {
+  const auto site = siteOf(request.uri);
+  if (!site) return;  // a page of no site is refused
+  request.later = true;
+  permissions_.request({*site, request.kind, request.answer});
 }
 
 void frmBrowser::onCrashed() {

@@ -72,6 +72,11 @@ void frmBrowser::buildLayout() {
   client_.place(lblAddress_, 5, 47, 205, 17);
   client_.place(cboAddress_, 53, 44, 253, 21);
   client_.place(view_->widget(), 0, 68, kDesignWidth - 1, 200);
+  client_.place(permissionBar_.widget(), 0, 68, kDesignWidth - 1, PermissionBar::kHeight);
+  permissionBar_.cmdTillat().signal_click().connect([this] { permissions_.decide(true); });
+  permissionBar_.cmdAvsla().signal_click().connect([this] { permissions_.decide(false); });
+  permissionBar_.signal_changed().connect(
+      [this] { applyResizeRule(client_.get_allocated_width(), client_.get_allocated_height()); });
   client_.setResizeRule([this](int w, int h) { applyResizeRule(w, h); });
 
   cboAddress_.get_entry()->signal_activate().connect([this] { navigateFromAddressBox(true); });
@@ -98,10 +103,13 @@ void frmBrowser::applyResizeRule(int width, int height) {
     client_.resize(view_->widget(), std::max(1, width), std::max(1, height));
     return;
   }
-  client_.move(view_->widget(), 0, 68);
   const ClientLayout layout = layoutFor(width, height, chrome_->toolbarHeight());
   client_.resize(cboAddress_, layout.addressWidth, 21);
-  client_.resize(view_->widget(), layout.pageWidth, layout.pageHeight);
+  // A question of a page's takes the top of the page's room while it is asked.
+  const int bar = permissionBar_.widget().get_visible() ? PermissionBar::kHeight : 0;
+  client_.resize(permissionBar_.widget(), layout.pageWidth, PermissionBar::kHeight);
+  client_.move(view_->widget(), 0, 68 + bar);
+  client_.resize(view_->widget(), layout.pageWidth, std::max(1, layout.pageHeight - bar));
   chrome_->layoutFor(width, height);
 }
 
@@ -132,6 +140,7 @@ void frmBrowser::Form_Load(FirstPage first) {
   popUps_.reset(popUpBlocking_);
   felles().ResMappe = programPath("\\Res") + "/";
   chrome_->loadPictures(felles().ResMappe);
+  permissionBar_.loadPicture(felles().ResMappe);
   // The tip of the day, unless it has been switched off.
   if (!settings_.tipsDisabled()) tip_.start();
 }

@@ -14,6 +14,7 @@
 
 #include "browser/AddressBox.h"
 #include "browser/BrowserMenus.h"
+#include "browser/PermissionBar.h"
 #include "browser/StatusBar.h"
 #include "browser/core/LoadWatcher.h"
 #include "browser/core/PopUpBar.h"
@@ -87,6 +88,7 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   bool isMinimised() const { return minimised_; }
   bool isMaximised() const { return maximised_; }
   bool isPageFullScreen() const { return pageFullScreen_; }
+  PermissionBar& permissionBar() { return permissionBar_; }
   bool loadWatcherRunning() const { return loadWatcher_.running(); }
   frmSokPaSiden* findWindow() { return find_.get(); }
   // The toolbar's context menu, opened where the right button was released.
@@ -156,6 +158,8 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   void zoomTo(double level);
   void applySiteZoom(const std::string& uri);
   bool onScroll(GdkEventScroll* event);
+  void onPermissionRequested(PermissionRequest& request);
+  void onLocationChange(const std::string& uri);
   void findAgain(bool backwards);
   void finishWatchedLoad();
   void goBack(bool watch);
@@ -206,6 +210,9 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   LoadWatcher loadWatcher_;
   PopUpDisplay popUpDisplay_{*this};
   PopUpBar popUps_{popUpDisplay_};
+  PermissionBar permissionBar_;
+  PermissionAsker permissions_{permissionBar_, SitePermissions(settings_)};
+  std::string currentPage_;  // without its fragment: moving within it is no new page
   TipSchedule tip_;
   int askedWidth_ = 0;  // a page's width not yet taken by the window
 

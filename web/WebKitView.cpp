@@ -43,7 +43,13 @@ std::string hostOf(const std::string& uri) {
 std::string permissionKind(WebKitPermissionRequest* request) {
   if (WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request)) return "geolocation";
   if (WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request)) return "notifications";
-  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) return "media";
+  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+    auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+    if (webkit_user_media_permission_is_for_display_device(media)) return "screen";
+    const bool audio = webkit_user_media_permission_is_for_audio_device(media);
+    const bool video = webkit_user_media_permission_is_for_video_device(media);
+    return audio && video ? "camera-microphone" : audio ? "microphone" : "camera";
+  }
   if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return "clipboard";
   if (WEBKIT_IS_POINTER_LOCK_PERMISSION_REQUEST(request)) return "pointer-lock";
   if (WEBKIT_IS_WEBSITE_DATA_ACCESS_PERMISSION_REQUEST(request)) return "website-data";
@@ -516,13 +522,40 @@ gboolean WebKitView::onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* d
   return FALSE;
 }
 
-gboolean WebKitView::onPermission(WebKitWebView*, WebKitPermissionRequest* request, gpointer data) {
-  PermissionRequest asked{permissionKind(request)};
+namespace {
+
+// Holds the engine's request until it is answered, once; one that goes
+// unanswered is refused when the last copy of the answer goes.
+class PendingPermission {
+ public:
+  explicit PendingPermission(WebKitPermissionRequest* request)
+      : request_(WEBKIT_PERMISSION_REQUEST(g_object_ref(request))) {}
+  ~PendingPermission() {
+    answer(false);
+    g_object_unref(request_);
+  }
+  void answer(bool allow) {
+    if (answered_) return;
+    answered_ = true;
+    if (allow) webkit_permission_request_allow(request_);
+    else webkit_permission_request_deny(request_);
+  }
+
+ private:
+  WebKitPermissionRequest* request_;
+  bool answered_ = false;
+};
+
+}  // namespace
+
+gboolean WebKitView::onPermission(WebKitWebView* view, WebKitPermissionRequest* request,
+                                  gpointer data) {
+  auto pending = std::make_shared<PendingPermission>(request);
+  const gchar* uri = webkit_web_view_get_uri(view);
+  PermissionRequest asked{permissionKind(request), uri ? uri : ""};
+  asked.answer = [pending](bool allow) { pending->answer(allow); };
   static_cast<WebKitView*>(data)->PermissionRequested.emit(asked);
-  if (asked.allow)
-    webkit_permission_request_allow(request);
-  else
-    webkit_permission_request_deny(request);
+  if (!asked.later) pending->answer(asked.allow);
   return TRUE;
 }
 

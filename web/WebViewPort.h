@@ -36,9 +36,14 @@ struct NewWindowRequest {
 
 // A page asks for something the user must allow (location, notifications,
 // camera ...). Refused unless a handler sets `allow`.
+// The handler either sets `allow` at once, or keeps `answer` and sets
+// `later` to answer when the user has decided; an answer never given is a no.
 struct PermissionRequest {
-  std::string kind;  // "geolocation", "notifications", "media", "clipboard", ... or "other"
+  std::string kind;  // "geolocation", "notifications", "camera", "clipboard", ... or "other"
+  std::string uri;   // the page that asks
   bool allow = false;
+  bool later = false;
+  std::function<void(bool allow)> answer;
 };
 
 // The only way the browser window talks to its web engine. One implementation

@@ -30,7 +30,7 @@ std::string zoomText(double level) {
   return std::to_string(percent) + " %";
 }
 
-std::optional<std::string> zoomSite(const std::string& uri) {
+std::optional<std::string> siteOf(const std::string& uri) {
   GUri* parsed = g_uri_parse(uri.c_str(), G_URI_FLAGS_NONE, nullptr);
   if (!parsed) return std::nullopt;
   std::optional<std::string> site;
@@ -53,7 +53,7 @@ std::optional<std::string> zoomSite(const std::string& uri) {
 std::string pageWithoutFragment(const std::string& uri) { return uri.substr(0, uri.find('#')); }
 
 double ZoomMemory::levelFor(const std::string& uri) const {
-  const auto site = zoomSite(uri);
+  const auto site = siteOf(uri);
   if (!site) return 1.0;
   const auto stored = settings_.number({keys::kZoomSection, site->c_str()});
   if (!stored || !(*stored >= kZoomMin && *stored <= kZoomMax)) return 1.0;
@@ -61,7 +61,7 @@ double ZoomMemory::levelFor(const std::string& uri) const {
 }
 
 bool ZoomMemory::remember(const std::string& uri, double level) const {
-  const auto site = zoomSite(uri);
+  const auto site = siteOf(uri);
   if (!site) return true;
   level = std::clamp(level, kZoomMin, kZoomMax);
   // 100 % is what a site has when nothing is kept for it.

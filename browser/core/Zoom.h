@@ -21,9 +21,10 @@ double zoomOut(double level);
 // "150 %": the status bar's text, empty at 100 %.
 std::string zoomText(double level);
 
-// The name a site's zoom is kept under: the host in lower case ("file" for
+// The name a site is known by in the settings store (its zoom, the answers
+// given to it): the host in lower case ("file" for
 // local pages), or nothing for pages without a site (about:blank).
-std::optional<std::string> zoomSite(const std::string& uri);
+std::optional<std::string> siteOf(const std::string& uri);
 
 // The address without its "#fragment": moving within a page is no new page.
 std::string pageWithoutFragment(const std::string& uri);

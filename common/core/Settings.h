@@ -36,6 +36,8 @@ inline constexpr SettingKey kJavaScript{"Nettleser", "JavaScript"};
 inline constexpr SettingKey kImages{"Nettleser", "Bilder"};
 inline constexpr SettingKey kCookiePolicy{"Nettleser", "Informasjonskapsler"};
 inline constexpr SettingKey kTextZoom{"Nettleser", "BareTekstZoom"};
+// One key "<site> <kind>" per answer in this section: what the user let a site do.
+inline constexpr const char* kTillatelserSection = "Tillatelser";
 // One key per site in this section: the page zoom the site was last shown at.
 inline constexpr const char* kZoomSection = "Zoom";
 inline constexpr SettingKey kHindreSporing{"Nettleser", "HindreSporing"};
@@ -72,6 +74,10 @@ class Settings {
   std::string text(SettingKey key, const std::string& fallback) const;
   bool truth(SettingKey key, bool fallback) const;
   std::optional<double> number(SettingKey key) const;
+  // The keys and values of a section whose keys are made at run time.
+  std::vector<std::pair<std::string, std::string>> section(const char* name) const {
+    return store_.section(app_, name);
+  }
   StoreResult write(SettingKey key, const std::string& value) const;
   StoreResult writeTruth(SettingKey key, bool value) const { return write(key, truthText(value)); }
 

@@ -260,6 +260,17 @@ std::optional<std::string> lookup(const std::string& text, const std::string& se
   return std::nullopt;
 }
 
+std::vector<std::pair<std::string, std::string>> entries(const std::string& text,
+                                                         const std::string& section) {
+  std::vector<std::pair<std::string, std::string>> found;
+  bool inSection = false;
+  for (const auto& line : parse(text)) {
+    if (line.isSection) inSection = sameName(line.name, section);
+    else if (inSection && line.isKey) found.emplace_back(line.name, unescapeValue(line.value));
+  }
+  return found;
+}
+
 std::string assign(const std::string& text, const std::string& section, const std::string& key,
                    const std::string& value) {
   auto lines = parse(text);
@@ -321,6 +332,15 @@ std::optional<std::string> SettingsStore::read(const std::string& app, const std
   const auto text = ini::decodeFile(file.bytes);
   if (!text) return std::nullopt;
   return ini::lookup(text->text, section, key);
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsStore::section(
+    const std::string& app, const std::string& section) const {
+  const FileRead file = readUserFile(fileFor(app), Links::Follow);
+  if (file.status != FileRead::Read) return {};
+  const auto text = ini::decodeFile(file.bytes);
+  if (!text) return {};
+  return ini::entries(text->text, section);
 }
 
 std::string SettingsStore::read(const std::string& app, const std::string& section,

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 namespace vindel {
@@ -56,6 +58,9 @@ class SettingsStore {
   // in UTF-16 or with a byte-order mark is written back in the same form.
   StoreResult write(const std::string& app, const std::string& section, const std::string& key,
                     const std::string& value) const;
+  // Every key of a section with its value, in the file's order.
+  std::vector<std::pair<std::string, std::string>> section(const std::string& app,
+                                                           const std::string& section) const;
 
   std::string fileFor(const std::string& app) const;
   const std::string& folder() const { return folder_; }
@@ -89,6 +94,8 @@ std::optional<std::string> encodeFile(const FileText& file);
 
 std::optional<std::string> lookup(const std::string& text, const std::string& section,
                                   const std::string& key);
+std::vector<std::pair<std::string, std::string>> entries(const std::string& text,
+                                                         const std::string& section);
 std::string assign(const std::string& text, const std::string& section, const std::string& key,
                    const std::string& value);
 std::string escapeValue(const std::string& value);
