@@ -4,6 +4,8 @@
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/PageSettingDialog.h"
 #include "dialogs/frmMelding.h"
+#include "dialogs/frmTillatelser.h"
+#include "platform/DefaultBrowser.h"
 
 namespace vindel {
 
@@ -11,15 +13,16 @@ using namespace formkit;
 namespace {
 
 constexpr skin::Colour kText = 0x000000;
-constexpr ClientSize kClient{416, 354};
-constexpr FormPlace kPage{7, 10, 400, 300};
-constexpr FormPlace kLukk{340, 316, 68, 33};
+constexpr ClientSize kClient{416, 504};
+constexpr FormPlace kPage{7, 10, 400, 450};
+constexpr FormPlace kLukk{340, 466, 68, 33};
 
 const PageLayout kLayout{
     {{"", {12, 11, 48, 48}}},
     {"Nettleserinnstillinger", 63, 23},
     {{"Innhold på nettsider", 60, 62, 170, 373, 70},
-     {"Informasjonskapsler", 60, 132, 165, 373, 140}},
+     {"Informasjonskapsler", 60, 152, 165, 373, 160},
+     {"Nettsteder og standard nettleser", 60, 326, 240, 373, 334}},
     {},
 };
 
@@ -29,6 +32,7 @@ struct CheckRow {
 };
 constexpr CheckRow kJavaScript{"Kjør JavaScript på nettsider", {60, 84, 300, 14}};
 constexpr CheckRow kBilder{"Vis bilder på nettsider", {60, 104, 300, 14}};
+constexpr CheckRow kTekstZoom{"Forstørr bare teksten når siden forstørres", {60, 124, 320, 14}};
 
 struct CookieRow {
   CookiePolicy policy;
@@ -36,18 +40,21 @@ struct CookieRow {
   FormPlace place;
 };
 constexpr CookieRow kCookieOptions[] = {
-    {CookiePolicy::Always, "Godta alle informasjonskapsler", {60, 154, 320, 14}},
+    {CookiePolicy::Always, "Godta alle informasjonskapsler", {60, 174, 320, 14}},
     {CookiePolicy::NoThirdParty,
      "Godta bare informasjonskapsler fra nettstedet du besøker",
-     {60, 174, 320, 14}},
-    {CookiePolicy::Never, "Godta ingen informasjonskapsler", {60, 194, 320, 14}},
+     {60, 194, 320, 14}},
+    {CookiePolicy::Never, "Godta ingen informasjonskapsler", {60, 214, 320, 14}},
 };
 
 constexpr CheckRow kSporing{"Hindre nettsteder i å følge deg mellom nettsteder",
-                            {60, 218, 320, 14}};
+                            {60, 238, 320, 14}};
 
-constexpr FormPlace kSlett{59, 242, 230, 31};
-constexpr FormPlace kSlettet{60, 280, 320, 14};
+constexpr FormPlace kSlett{59, 262, 230, 31};
+constexpr FormPlace kSlettet{60, 300, 320, 14};
+constexpr FormPlace kTillatelser{59, 348, 230, 31};
+constexpr FormPlace kStandard{59, 386, 230, 31};
+constexpr FormPlace kStandardSvar{60, 424, 320, 14};
 
 void checkBox(controls::wvCheckBox& box, int style, int mode, const char* caption) {
   box.setStyle(style);
@@ -95,8 +102,11 @@ void frmNettleserinnstillinger::placeControls() {
   checkBox(chkSporing_, 1, 1, kSporing.caption);
   chkSporing_.signal_click().connect(
       sigc::mem_fun(*this, &frmNettleserinnstillinger::on_chkSporing_click));
+  checkBox(chkTekstZoom_, 1, 1, kTekstZoom.caption);
+  chkTekstZoom_.signal_click().connect(
+      sigc::mem_fun(*this, &frmNettleserinnstillinger::on_chkTekstZoom_click));
   for (auto [box, row] : {std::pair{&chkJavaScript_, kJavaScript}, std::pair{&chkBilder_, kBilder},
-                          std::pair{&chkSporing_, kSporing}})
+                          std::pair{&chkTekstZoom_, kTekstZoom}, std::pair{&chkSporing_, kSporing}})
     page_.place(*box, row.place.x, row.place.y, row.place.width, row.place.height);
 
   for (const CookieRow& row : kCookieOptions) {
@@ -117,6 +127,23 @@ void frmNettleserinnstillinger::placeControls() {
   styleLabel(lblSlettet_, "", {formFont(), kText});
   page_.place(lblSlettet_, kSlettet.x, kSlettet.y, kSlettet.width, kSlettet.height);
 
+  for (auto [command, caption, place] :
+       {std::tuple{&cmdTillatelser_, "&Tillatelser for nettsteder ...", kTillatelser},
+        std::tuple{&cmdStandard_, "Bruk Vindel som &standard nettleser", kStandard}}) {
+    command->setStyle(10);
+    command->setSoftStyle(true);
+    command->setCaption(caption);
+    useFormFont(*command);
+    page_.place(*command, place.x, place.y, place.width, place.height);
+  }
+  cmdTillatelser_.signal_click().connect(
+      sigc::mem_fun(*this, &frmNettleserinnstillinger::on_cmdTillatelser_click));
+  cmdStandard_.signal_click().connect(
+      sigc::mem_fun(*this, &frmNettleserinnstillinger::on_cmdStandard_click));
+  styleLabel(lblStandard_, "", {formFont(), kText});
+  page_.place(lblStandard_, kStandardSvar.x, kStandardSvar.y, kStandardSvar.width,
+              kStandardSvar.height);
+
   cmdLukk_.setStyle(10);
   cmdLukk_.setSoftStyle(true);
   cmdLukk_.setCaption("&Lukk");
@@ -134,7 +161,9 @@ void frmNettleserinnstillinger::Form_Load() {
   chkBilder_.setValue(options.images);
   optCookies(options.cookies).setValue(true);
   chkSporing_.setValue(options.trackingPrevention);
+  chkTekstZoom_.setValue(options.textZoom);
   loading_ = false;
+  showDefaultBrowser();
 }
 
 void frmNettleserinnstillinger::store(SettingKey key, const std::string& value) {
@@ -152,6 +181,32 @@ void frmNettleserinnstillinger::on_chkJavaScript_click() {
 
 void frmNettleserinnstillinger::on_chkBilder_click() {
   store(keys::kImages, truthText(chkBilder_.value()));
+}
+
+void frmNettleserinnstillinger::on_chkTekstZoom_click() {
+  store(keys::kTextZoom, truthText(chkTekstZoom_.value()));
+}
+
+void frmNettleserinnstillinger::on_cmdTillatelser_click() {
+  frmTillatelser dialog(settings_);
+  dialog.runModal(this);
+}
+
+// Whether the desktop already opens web addresses here, and the button
+// only while it does not.
+void frmNettleserinnstillinger::showDefaultBrowser() {
+  const bool isDefault = isDefaultBrowser();
+  lblStandard_.set_text(isDefault ? "Vindel er standard nettleser."
+                                  : "Vindel er ikke standard nettleser.");
+  cmdStandard_.setEnabled(!isDefault);
+}
+
+void frmNettleserinnstillinger::on_cmdStandard_click() {
+  if (const std::string error = makeDefaultBrowser(); !error.empty()) {
+    VisMelding("Vindel kunne ikke gjøres til standard nettleser.\n" + error, "Feil",
+               apps::kBrowser, 0, 0);
+  }
+  showDefaultBrowser();
 }
 
 void frmNettleserinnstillinger::on_chkSporing_click() {

@@ -8,6 +8,7 @@
 #include <gtkmm/label.h>
 
 #include <array>
+#include <tuple>
 
 #include "common/core/Settings.h"
 #include "controls/wvCheckBox.h"
@@ -28,6 +29,10 @@ class frmNettleserinnstillinger : public SkinDialog {
   // The option box of a cookie policy.
   controls::wvCheckBox& optCookies(CookiePolicy policy);
   controls::wvCheckBox& chkSporing() { return chkSporing_; }
+  controls::wvCheckBox& chkTekstZoom() { return chkTekstZoom_; }
+  controls::wvCommand& cmdTillatelser() { return cmdTillatelser_; }
+  controls::wvCommand& cmdStandard() { return cmdStandard_; }
+  Gtk::Label& lblStandard() { return lblStandard_; }
   controls::wvCommand& cmdSlett() { return cmdSlett_; }
   controls::wvCommand& cmdLukk() { return cmdLukk_; }
   Gtk::Label& lblSlettet() { return lblSlettet_; }
@@ -41,6 +46,10 @@ class frmNettleserinnstillinger : public SkinDialog {
   void on_chkBilder_click();
   void on_optCookies_click(CookiePolicy policy);
   void on_chkSporing_click();
+  void on_chkTekstZoom_click();
+  void on_cmdTillatelser_click();
+  void on_cmdStandard_click();
+  void showDefaultBrowser();
   void on_cmdSlett_click();
   void on_cleared(bool ok);
   void on_cmdLukk_click() { closeDialog(); }
@@ -53,6 +62,10 @@ class frmNettleserinnstillinger : public SkinDialog {
   controls::wvCheckBox optAlle_{"optCookies(0)"}, optIngen_{"optCookies(1)"},
       optForstepart_{"optCookies(2)"};
   controls::wvCheckBox chkSporing_{"chkSporing"};
+  controls::wvCheckBox chkTekstZoom_{"chkTekstZoom"};
+  controls::wvCommand cmdTillatelser_{"cmdTillatelser"};
+  controls::wvCommand cmdStandard_{"cmdStandard"};
+  Gtk::Label lblStandard_;
   controls::wvCommand cmdSlett_{"cmdSlett"};
   Gtk::Label lblSlettet_;
   controls::wvCommand cmdLukk_{"cmdLukk"};

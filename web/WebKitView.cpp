@@ -105,6 +105,7 @@ void WebKitView::setupSettings() {
   Settings stored;
   webkit_settings_set_enable_javascript(settings, stored.truth(keys::kJavaScript, true));
   webkit_settings_set_auto_load_images(settings, stored.truth(keys::kImages, true));
+  webkit_settings_set_zoom_text_only(settings, stored.truth(keys::kTextZoom, false));
   // F12 and "Inspiser element" open the engine's developer tools.
   webkit_settings_set_enable_developer_extras(settings, TRUE);
 }
@@ -366,6 +367,7 @@ void WebKitView::applyStoredSettings() {
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_enable_javascript(settings, options.javaScript);
     webkit_settings_set_auto_load_images(settings, options.images);
+    webkit_settings_set_zoom_text_only(settings, options.textZoom);
   }
   // The policy lives only as long as the process's network session.
   WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(context());

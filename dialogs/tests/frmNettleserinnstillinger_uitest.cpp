@@ -9,7 +9,10 @@
 #include <optional>
 
 #include "browser/frmBrowser.h"
+#include "dialogs/frmTillatelser.h"
 #include "dialogs/tests/DialogTestSupport.h"
+#include "platform/DefaultBrowser.h"
+#include "web/core/SitePermissions.h"
 #include "testing/GtkTestUtil.h"
 #include "testing/LoopbackServer.h"
 #include "web/WebKitView.h"
@@ -300,6 +303,48 @@ TEST_F(EngineSettingsTest, ThirdPartyCookiesStayRefusedByDefault) {
     watch.disconnect();
     clearCookies();
   }
+}
+
+TEST_F(EngineSettingsTest, TextOnlyZoomIsStoredAndReachesTheOpenView) {
+  frmNettleserinnstillinger dialog(user);
+  EXPECT_FALSE(dialog.chkTekstZoom().value());
+  press(dialog.chkTekstZoom());
+  EXPECT_EQ(user.text(keys::kTextZoom), "True");
+  EXPECT_TRUE(webkit_settings_get_zoom_text_only(viewSettings()));
+  press(dialog.chkTekstZoom());
+  EXPECT_FALSE(webkit_settings_get_zoom_text_only(viewSettings()));
+}
+
+TEST_F(EngineSettingsTest, TheRememberedAnswersOfSitesAreListedAndForgotten) {
+  SitePermissions permissions(user);
+  {
+    frmTillatelser none(user);
+    EXPECT_TRUE(none.rows().empty());
+    EXPECT_FALSE(none.cmdGlem().props().enabled);
+  }
+  permissions.remember("www.yr.no", "geolocation", true);
+  permissions.remember("kart.no", "camera-microphone", false);
+  frmTillatelser dialog(user);
+  using Row = std::array<std::string, 3>;
+  EXPECT_EQ(dialog.rows(), (std::vector<Row>{{"kart.no", "Kamera og mikrofon", "Avslått"},
+                                            {"www.yr.no", "Posisjon", "Tillatt"}}));
+  dialog.lstTillatelser().get_selection()->select(Gtk::TreePath("1"));
+  EXPECT_TRUE(dialog.cmdGlem().props().enabled);
+  press(dialog.cmdGlem());
+  EXPECT_EQ(dialog.rows(), (std::vector<Row>{{"kart.no", "Kamera og mikrofon", "Avslått"}}));
+  // Forgotten: the site is asked again next time.
+  EXPECT_FALSE(permissions.answer("www.yr.no", "geolocation"));
+  EXPECT_EQ(permissions.answer("kart.no", "camera-microphone"), false);
+}
+
+TEST_F(EngineSettingsTest, VindelBecomesTheDesktopsBrowserFromTheDialog) {
+  frmNettleserinnstillinger dialog(user);
+  EXPECT_EQ(dialog.lblStandard().get_text(), "Vindel er ikke standard nettleser.");
+  EXPECT_TRUE(dialog.cmdStandard().props().enabled);
+  press(dialog.cmdStandard());
+  EXPECT_EQ(dialog.lblStandard().get_text(), "Vindel er standard nettleser.");
+  EXPECT_FALSE(dialog.cmdStandard().props().enabled);
+  EXPECT_TRUE(isDefaultBrowser());
 }
 
 }  // namespace

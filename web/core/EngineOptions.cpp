@@ -34,6 +34,7 @@ EngineOptions readEngineOptions(const Settings& settings) {
   options.javaScript = settings.truth(keys::kJavaScript, options.javaScript);
   options.images = settings.truth(keys::kImages, options.images);
   options.trackingPrevention = settings.truth(keys::kHindreSporing, options.trackingPrevention);
+  options.textZoom = settings.truth(keys::kTextZoom, options.textZoom);
   if (auto stored = settings.text(keys::kCookiePolicy))
     options.cookies = parseCookiePolicy(*stored).value_or(options.cookies);
   return options;

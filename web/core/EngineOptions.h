@@ -21,6 +21,8 @@ struct EngineOptions {
   // The engine's tracking prevention: cookies and storage of sites that
   // follow the user across other sites are cut off.
   bool trackingPrevention = true;
+  // Zoom makes only the text larger, not pictures and the page's layout.
+  bool textZoom = false;
 };
 
 // Stored as "Alltid", "Aldri" or "IkkeTredjepart" (read in any letter case);
