@@ -11,8 +11,6 @@ using skin::RGB;
 
 namespace {
 
-constexpr Colour kWhite = RGB(255, 255, 255);
-
 StyleResult flatBackground(Image& image, const ButtonPaint& p) {
   image.fillRect({0, 0, p.width, p.height}, p.back);
   if (p.container.picture) image.copyFrom(*p.container.picture, 0, 0, p.width, p.height, 0, 0);
@@ -70,13 +68,10 @@ StyleResult DrawMultiButtonStyle(Image& image, const ButtonPaint& p, long style,
     case 5:
       return flat1To5(image, p, style, look);
     case 6:
-      return DrawBeigeStyle6(image, p, look, false);
     case 7:
-      return DrawSilverStyle7(image, p, look, false);
     case 8:
-      return DrawGlassStyle8(image, p, look);
     case 9:
-      return DrawLightStyle9(image, p, look, false);
+      return DrawRoundedStyles6To9(image, p, style, look);
     case 10:
     case 13:
       flatBackground(image, p);

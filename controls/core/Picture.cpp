@@ -147,6 +147,7 @@ Image ScalePicture(const Image& picture, int width, int height) {
   return out;
 }
 
+// Kept beside gdk-pixbuf, which can't: pick by size, PNG entries, 1-bit palettes, 32-bit masks.
 std::optional<Image> DecodeIcon(std::string_view bytes, int size) {
   if (bytes.size() < 6 || le16(bytes, 0) != 0 || (le16(bytes, 2) != 1 && le16(bytes, 2) != 2)) {
     return std::nullopt;

@@ -77,30 +77,8 @@ const ShadeTable& shadeTable(int depth, int pressure) {
 
 void paintStyle0(Image& out, const ShadeBoxLook& look, int W, int H,
                  std::optional<Region>& region) {
-  Colour a = TranslateColor(look.colorA), b = TranslateColor(look.colorB);
-  switch (look.fadeType) {
-    case 0:
-    case 1: {
-      bool horizontal = look.fadeType == 0;
-      if (look.fadeDouble) {
-        int split = bound(horizontal ? W : H, look.fadeDoublePoint);
-        FadeDouble(out, a, b, W, H, horizontal, split);
-      } else {
-        FadeRect(out, a, b, 0, 0, W, H, horizontal);
-      }
-      break;
-    }
-    case 2:
-      FadeCorners(out, TranslateColor(look.triColorTL), TranslateColor(look.triColorTR),
-                  TranslateColor(look.triColorBL), TranslateColor(look.triColorBR), 0, 0, W, H);
-      break;
-    default:
-      break;
-  }
-  if (!look.makeRegion && look.border) {
-    DrawPolyline(out, {{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}},
-                 TranslateColor(look.borderColor));
-  }
+  PaintGradient(out, look, W, H, look.fadeDoublePoint);
+  if (!look.makeRegion && look.border) FramePicture(out, W, H, look.borderColor);
   int bottomOffset = 1;
   if (look.makeRegion) {
     region = ApplyPanelRegion(W, H, true);
@@ -109,8 +87,9 @@ void paintStyle0(Image& out, const ShadeBoxLook& look, int W, int H,
     region.reset();
   }
   if (look.makeRegionLines) {
-    DrawLine(out, 0, 0, W, 0, AdjustLuminance(-20, a));
-    DrawLine(out, 0, H - bottomOffset, W, H - bottomOffset, AdjustLuminance(-50, b));
+    DrawLine(out, 0, 0, W, 0, AdjustLuminance(-20, TranslateColor(look.colorA)));
+    DrawLine(out, 0, H - bottomOffset, W, H - bottomOffset,
+             AdjustLuminance(-50, TranslateColor(look.colorB)));
   }
 }
 
