@@ -2,6 +2,7 @@
 
 #include <glibmm/main.h>
 #include <glibmm/markup.h>
+#include <gtkmm/icontheme.h>
 #include <gtkmm/label.h>
 #include <gtkmm/separatormenuitem.h>
 
@@ -77,10 +78,15 @@ void frmTrayMenu::buildMenu() {
 }
 
 void frmTrayMenu::Form_Load() {
-  if (auto picture = get_icon())
-    trayIcon_ = Gtk::StatusIcon::create(picture);
-  else
+  // The icon by name from the program folder's icons, which the notification
+  // area draws at its own size and scale; the picture where they are missing.
+  auto theme = Gtk::IconTheme::get_default();
+  static const bool searched = (theme->append_search_path(programPath("\\icons")), true);
+  (void)searched;
+  if (theme->has_icon("lynkar") || !get_icon())
     trayIcon_ = Gtk::StatusIcon::create("lynkar");
+  else
+    trayIcon_ = Gtk::StatusIcon::create(get_icon());
   trayIcon_->set_title(kAppTitle);
   trayIcon_->set_tooltip_text(kTrayTip);
   trayIcon_->signal_button_release_event().connect(

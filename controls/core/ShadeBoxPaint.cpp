@@ -185,7 +185,7 @@ void PaintShadow(Image& out, int W, int H, int s, int pressure, const Image* con
     if (!container || cx < 0 || cy < 0 || cx >= container->width() || cy >= container->height()) {
       return groundPixel;
     }
-    return container->row(cy)[cx] | 0xFF000000u;
+    return container->at(cx, cy) | 0xFF000000u;
   };
   auto shadeOf = [pressure](std::uint32_t p, int depth) {
     const ShadeTable& t = shadeTable(depth, pressure);
@@ -196,7 +196,7 @@ void PaintShadow(Image& out, int W, int H, int s, int pressure, const Image* con
   auto put = [&](int x, int y, int depth, bool shade) {
     if (x < 0 || y < 0 || x >= out.width() || y >= out.height()) return;
     std::uint32_t c = under(x, y);
-    out.row(y)[x] = shade ? shadeOf(c, depth) : c;
+    out.put(x, y, shade ? shadeOf(c, depth) : c);
   };
   // Right band: darkest next to the panel, fading toward the outer edge and
   // toward the top; the container shows through its first four rows.
@@ -240,7 +240,7 @@ ShadeBoxPainted PaintShadeBox(Image& out, const ShadeBoxLook& look, const ShadeB
   result.paintHeight = H;
   result.shadowSize = s;
   if (out.width() != scene.width || out.height() != scene.height) {
-    out = Image(scene.width, scene.height);
+    out = Image(scene.width, scene.height, out.scale());
   }
   // The ground shows where nothing else draws: beside the body, and in a
   // body without a fade.
