@@ -5,6 +5,8 @@
 #include <gdkmm/seat.h>
 #include <gdkmm/window.h>
 
+#include <algorithm>
+
 #include "controls/GlibClock.h"
 
 namespace vindel::controls {
@@ -133,6 +135,9 @@ void CTooltip::setTTBackColor(skin::Colour vData) {
 void CTooltip::rebuild() {
   if (!window_) return;
   shape_ = skin::LayoutTooltip(look(), shape_.stemUp);
+  // Painted at the screen's scale, so its text is as sharp as the desktop's.
+  const int scale = std::max(1, window_->get_scale_factor());
+  if (picture_.scale() != scale) picture_ = skin::Image(0, 0, scale);
   skin::PaintTooltip(picture_, look(), shape_);
   window_->set_size_request(shape_.width, shape_.height);
   window_->resize(shape_.width, shape_.height);

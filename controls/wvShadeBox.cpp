@@ -160,9 +160,19 @@ void wvShadeBox::resizeRoutine() {
 
 void wvShadeBox::onPaintSizeChanged(int, int) { resizeRoutine(); }
 
+AtkRole wvShadeBox::ownAccessibleRole() const {
+  return look_.statusBar ? ATK_ROLE_STATUSBAR : ATK_ROLE_PANEL;
+}
+
+std::string wvShadeBox::accessibleName() const {
+  std::string given = SkinWidget::accessibleName();
+  return given.empty() ? look_.text : given;
+}
+
 void wvShadeBox::paint() {
   const int width = paintWidth(), height = paintHeight();
   if (width <= 0 || height <= 0) return;
+  if (picture().scale() != pictureScale()) picture() = skin::Image(0, 0, pictureScale());
   skin::ShadeBoxScene scene;
   scene.width = width;
   scene.height = height;
@@ -185,6 +195,7 @@ void wvShadeBox::paint() {
   }
   setRegion(painted.region);
   showPicture();
+  syncAccessible();
   signal_picture_changed().emit();
 }
 

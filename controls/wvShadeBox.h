@@ -109,8 +109,13 @@ class wvShadeBox : public SkinWidget,
   // The colour under the panel where its container has no picture.
   void setGround(skin::Colour colour) { ground_ = colour; }
 
+  // A panel (the status bar's is a status bar), named by its text.
+  std::string accessibleName() const override;
+
  protected:
   void onPaintSizeChanged(int width, int height) override;
+  void onScaleChanged() override { paint(); }
+  AtkRole ownAccessibleRole() const override;
   // An aligned panel asks for no width of its own: the window gives it its.
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   bool on_button_press_event(GdkEventButton* event) override;

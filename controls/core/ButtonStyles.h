@@ -22,6 +22,10 @@ StyleResult DrawButtonStyle(ButtonKind kind, Image& image, const ButtonPaint& p,
 
 // Where the dotted focus mark goes; none when the style has no mark.
 std::optional<Rect> ButtonFocusRect(ButtonKind kind, const ButtonPaint& p, long style);
+// The mark of a control that has none of its own (wvTButton) while it holds
+// the keyboard focus: wvButton's for the same style, the toolbar looks that
+// of wvButton's style 15; none for the picture holder.
+std::optional<Rect> KeyboardFocusRect(ButtonKind kind, const ButtonPaint& p, long style);
 
 // The styles each control dispatches, for the gallery and the benchmarks.
 std::vector<long> ButtonStyleNumbers(ButtonKind kind);

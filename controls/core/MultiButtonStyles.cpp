@@ -148,6 +148,11 @@ std::optional<Rect> ButtonFocusRect(ButtonKind kind, const ButtonPaint& p, long 
   return std::nullopt;
 }
 
+std::optional<Rect> KeyboardFocusRect(ButtonKind kind, const ButtonPaint& p, long style) {
+  if (kind != ButtonKind::TButton || style == 16) return std::nullopt;
+  return ButtonFocusRect(ButtonKind::Button, p, style == 17 ? 15 : style);
+}
+
 std::vector<long> ButtonStyleNumbers(ButtonKind kind) {
   switch (kind) {
     case ButtonKind::Command:
