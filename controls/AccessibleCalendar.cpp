@@ -4,6 +4,8 @@
 #include <glib.h>
 #include <gtk/gtk-a11y.h>
 
+#include <langinfo.h>
+
 #include <array>
 
 // The ATK objects are GObject types made with GLib's C macros, the only way
@@ -140,7 +142,7 @@ constexpr std::array<const char*, 7> kWeekdays = {"mandag", "tirsdag", "onsdag",
 
 namespace vindel::controls {
 
-std::vector<CalendarWeek> MonthWeeks(int year, int month) {
+std::vector<CalendarWeek> MonthWeeks(int year, int month, int firstWeekday) {
   std::vector<CalendarWeek> weeks;
   const auto m = static_cast<GDateMonth>(month);
   const int days = g_date_get_days_in_month(m, static_cast<GDateYear>(year));
@@ -148,19 +150,46 @@ std::vector<CalendarWeek> MonthWeeks(int year, int month) {
     GDate date;
     g_date_clear(&date, 1);
     g_date_set_dmy(&date, static_cast<GDateDay>(day), m, static_cast<GDateYear>(year));
-    const int weekday = g_date_get_weekday(&date) - 1;  // Monday 0
-    if (weeks.empty() || weekday == 0) {
-      weeks.push_back(
-          {static_cast<int>(g_date_get_iso8601_week_of_year(&date)), std::vector<int>(7, 0)});
-    }
-    weeks.back().days[static_cast<size_t>(weekday)] = day;
+    const int weekday = g_date_get_weekday(&date) % 7;  // Sunday 0
+    const int column = (weekday - firstWeekday + 7) % 7;
+    if (weeks.empty() || column == 0) weeks.push_back({0, firstWeekday, std::vector<int>(7, 0)});
+    weeks.back().days[static_cast<size_t>(column)] = day;
+    // Numbered as the week its Monday (or its first day) belongs to.
+    if (weekday == 1 || weeks.back().number == 0)
+      weeks.back().number = static_cast<int>(g_date_get_iso8601_week_of_year(&date));
   }
   return weeks;
+}
+
+int LocaleFirstWeekday() {
+#ifdef _NL_TIME_FIRST_WEEKDAY
+  // glibc keeps the first weekday relative to a week origin of 30 November
+  // 1997 (a Sunday) or 1 December 1997 (a Monday), as GTK reads it.
+  const char* first = nl_langinfo(_NL_TIME_FIRST_WEEKDAY);
+  union {
+    unsigned int word;
+    char* string;
+  } origin;
+  origin.string = nl_langinfo(_NL_TIME_WEEK_1STDAY);
+  const int originDay = origin.word == 19971201 ? 1 : 0;
+  return first && first[0] >= 1 ? (originDay + first[0] - 1) % 7 : 1;
+#else
+  return 1;
+#endif
 }
 
 std::string MonthName(int year, int month) {
   return std::string(kMonths.at(static_cast<size_t>(month - 1))) + " " + std::to_string(year);
 }
+
+namespace {
+
+// The name of the weekday in a week row's column.
+const char* weekdayName(const CalendarWeek& week, int column) {
+  return kWeekdays[static_cast<size_t>((week.firstWeekday + column + 6) % 7)];
+}
+
+}  // namespace
 
 std::string WeekName(const CalendarWeek& week) {
   int first = -1, last = -1;
@@ -171,10 +200,11 @@ std::string WeekName(const CalendarWeek& week) {
   }
   if (first < 0) return "Uke " + std::to_string(week.number);
   auto day = [&](int i) {
-    return std::string(kWeekdays[static_cast<size_t>(i)]) + " " +
+    return std::string(weekdayName(week, i)) + " " +
            std::to_string(week.days[static_cast<size_t>(i)]) + ".";
   };
-  return "Uke " + std::to_string(week.number) + ": " + day(first) + " til " + day(last);
+  const std::string days = first == last ? day(first) : day(first) + " til " + day(last);
+  return "Uke " + std::to_string(week.number) + ": " + days;
 }
 
 std::string DayName(int year, int month, int day) {
@@ -228,7 +258,7 @@ void AccessibleCalendar::rebuild() {
   const int y = static_cast<int>(year), m = static_cast<int>(month) + 1;
   atk_object_set_name(object, MonthName(y, m).c_str());
   int row = 0;
-  for (const CalendarWeek& w : MonthWeeks(y, m)) {
+  for (const CalendarWeek& w : MonthWeeks(y, m, LocaleFirstWeekday())) {
     AtkObject* weekObject = newPart(object, row, ATK_ROLE_TABLE_ROW, WeekName(w));
     int cell = 0;
     for (int day : w.days) {

@@ -14,13 +14,19 @@
 
 namespace vindel::controls {
 
-// One week of a month: its number and the days of the month in it, Monday
-// first (0 where the day belongs to the month before or after).
+// One week of a month as the calendar shows it in a row: its number and
+// the days of the month in it from the row's first weekday (0 Sunday,
+// 1 Monday), 0 where the day belongs to the month before or after.
 struct CalendarWeek {
   int number = 0;
+  int firstWeekday = 1;
   std::vector<int> days;
 };
-std::vector<CalendarWeek> MonthWeeks(int year, int month);  // month 1..12
+std::vector<CalendarWeek> MonthWeeks(int year, int month, int firstWeekday);  // month 1..12
+
+// The weekday the user's locale starts its weeks with, as GTK's calendar
+// reads it: 0 Sunday, 1 Monday.
+int LocaleFirstWeekday();
 
 // What the calendar reads as (Norwegian): "april 2024", "Uke 14: mandag 1.
 // til søndag 7.", "mandag 1. april 2024".

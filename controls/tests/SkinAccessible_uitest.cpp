@@ -328,6 +328,57 @@ TEST(SkinAccessible, FocusMarksAndTheFirstArrivalOfThePointer) {
   EXPECT_TRUE(ok.core().hoverDrawn());
 }
 
+// A pointer button going down or up on the widget at (x, y).
+void pointerButton(Gtk::Widget& widget, GdkEventType type, double x, double y) {
+  GdkWindow* win = widget.get_window()->gobj();
+  GdkEvent* ev = gdk_event_new(type);
+  ev->button.window = GDK_WINDOW(g_object_ref(win));
+  ev->button.x = x;
+  ev->button.y = y;
+  ev->button.button = 1;
+  ev->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+  ev->button.time = GDK_CURRENT_TIME;
+  gdk_event_set_device(
+      ev, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(win))));
+  gtk_main_do_event(ev);
+  gdk_event_free(ev);
+}
+
+TEST(SkinAccessible, StatesFollowFocusPressAndEnabling) {
+  Form f;
+  wvCommand ok("cmdOK"), cancel("cmdAvbryt");
+  ok.setCaption("OK");
+  cancel.setCaption("Avbryt");
+  f.add(ok, 10, 10, 83, 25);
+  f.add(cancel, 100, 10, 83, 25);
+  f.show();
+  testing::focusWindow(f.window);
+  ok.grab_focus();
+  testing::drainEvents();
+  EXPECT_TRUE(read(ok).has(ATK_STATE_FOCUSED));
+  EXPECT_FALSE(read(cancel).has(ATK_STATE_FOCUSED));
+  cancel.grab_focus();
+  testing::drainEvents();
+  EXPECT_FALSE(read(ok).has(ATK_STATE_FOCUSED));
+  EXPECT_TRUE(read(cancel).has(ATK_STATE_FOCUSED));
+
+  // Pressed while the left button holds it down.
+  f.clock.setPointer({-10000, -10000});
+  pointerButton(ok, GDK_BUTTON_PRESS, 40, 12);
+  EXPECT_TRUE(read(ok).has(ATK_STATE_PRESSED));
+  pointerButton(ok, GDK_BUTTON_RELEASE, 40, 12);
+  f.clock.advance(1000);
+  EXPECT_FALSE(read(ok).has(ATK_STATE_PRESSED));
+
+  ok.setEnabled(false);
+  AccessibleNode disabled = read(ok);
+  EXPECT_FALSE(disabled.has(ATK_STATE_ENABLED));
+  EXPECT_FALSE(disabled.has(ATK_STATE_SENSITIVE));
+  EXPECT_TRUE(disabled.has(ATK_STATE_VISIBLE));
+  ok.setEnabled(true);
+  EXPECT_TRUE(read(ok).has(ATK_STATE_ENABLED));
+}
+
 TEST(SkinAccessible, PicturesAtScaleTwoAreSharp) {
   Form f;
   wvCommand ok("cmdOK");
@@ -349,12 +400,30 @@ TEST(SkinAccessible, PicturesAtScaleTwoAreSharp) {
   EXPECT_EQ(ok.picture().scale(), 1);
 }
 
-TEST(AccessibleCalendar, ReadsRowByRow) {
-  EXPECT_EQ(MonthWeeks(2024, 4).size(), 5u);
-  EXPECT_EQ(WeekName(MonthWeeks(2024, 4).front()), "Uke 14: mandag 1. til søndag 7.");
-  EXPECT_EQ(WeekName(MonthWeeks(2024, 3).front()), "Uke 9: fredag 1. til søndag 3.");
+TEST(AccessibleCalendar, WeeksAsTheCalendarShowsThem) {
+  struct Case {
+    int year, month, firstWeekday;
+    size_t rows;
+    const char* firstRow;
+  };
+  const Case cases[] = {
+      {2024, 4, 1, 5, "Uke 14: mandag 1. til søndag 7."},
+      {2024, 3, 1, 5, "Uke 9: fredag 1. til søndag 3."},
+      {2024, 4, 0, 5, "Uke 14: mandag 1. til lørdag 6."},
+      {2024, 9, 0, 5, "Uke 36: søndag 1. til lørdag 7."},
+      {2026, 2, 1, 5, "Uke 5: søndag 1."},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    const auto weeks = MonthWeeks(c.year, c.month, c.firstWeekday);
+    EXPECT_EQ(weeks.size(), c.rows);
+    EXPECT_EQ(WeekName(weeks.front()), c.firstRow);
+  }
   EXPECT_EQ(DayName(2024, 2, 29), "torsdag 29. februar 2024");
+}
 
+TEST(AccessibleCalendar, ReadsRowByRow) {
   Form f;
   AccessibleCalendar calendar;
   calendar.select_month(3, 2024);
@@ -365,23 +434,36 @@ TEST(AccessibleCalendar, ReadsRowByRow) {
   AccessibleNode n = readAccessible(object);
   EXPECT_EQ(n.role, "calendar");
   EXPECT_EQ(n.name, "april 2024");
-  ASSERT_EQ(atk_object_get_n_accessible_children(object), 5);
-  AtkObject* week = atk_object_ref_accessible_child(object, 2);
-  AccessibleNode row = readAccessible(week);
-  EXPECT_EQ(row.role, "table row");
-  EXPECT_EQ(row.name, "Uke 16: mandag 15. til søndag 21.");
-  ASSERT_EQ(atk_object_get_n_accessible_children(week), 7);
-  AtkObject* day = atk_object_ref_accessible_child(week, 2);
-  AccessibleNode cell = readAccessible(day);
-  EXPECT_EQ(cell.name, "onsdag 17. april 2024");
-  EXPECT_TRUE(cell.has(ATK_STATE_SELECTED));
-  EXPECT_EQ(atk_object_get_parent(day), week);
-  g_object_unref(day);
-  g_object_unref(week);
+  // A row per week as the locale starts its weeks, a cell per day.
+  const auto weeks = MonthWeeks(2024, 4, LocaleFirstWeekday());
+  ASSERT_EQ(atk_object_get_n_accessible_children(object), static_cast<int>(weeks.size()));
+  int days = 0, selected = 0;
+  for (int r = 0; r < static_cast<int>(weeks.size()); ++r) {
+    AtkObject* week = atk_object_ref_accessible_child(object, r);
+    AccessibleNode row = readAccessible(week);
+    EXPECT_EQ(row.role, "table row");
+    EXPECT_EQ(row.name, WeekName(weeks[static_cast<size_t>(r)]));
+    for (int d = 0; d < atk_object_get_n_accessible_children(week); ++d) {
+      AtkObject* day = atk_object_ref_accessible_child(week, d);
+      AccessibleNode cell = readAccessible(day);
+      EXPECT_EQ(cell.role, "table cell");
+      EXPECT_EQ(atk_object_get_parent(day), week);
+      if (cell.has(ATK_STATE_SELECTED)) {
+        ++selected;
+        EXPECT_EQ(cell.name, "onsdag 17. april 2024");
+      }
+      ++days;
+      g_object_unref(day);
+    }
+    g_object_unref(week);
+  }
+  EXPECT_EQ(days, 30);
+  EXPECT_EQ(selected, 1);
 
   calendar.select_month(1, 2024);
   EXPECT_EQ(readAccessible(object).name, "februar 2024");
-  EXPECT_EQ(atk_object_get_n_accessible_children(object), 5);
+  EXPECT_EQ(atk_object_get_n_accessible_children(object),
+            static_cast<int>(MonthWeeks(2024, 2, LocaleFirstWeekday()).size()));
 }
 
 }  // namespace
