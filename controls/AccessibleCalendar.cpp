@@ -47,11 +47,13 @@ VindelCalendarPart* partOf(gpointer object) {
 
 gint partChildren(AtkObject* object) { return static_cast<gint>(partOf(object)->children->len); }
 
-AtkObject* partChild(AtkObject* object, gint i) {
-  GPtrArray* children = partOf(object)->children;
-  if (i < 0 || static_cast<guint>(i) >= children->len) return nullptr;
-  return ATK_OBJECT(g_object_ref(g_ptr_array_index(children, i)));
+// A new reference to the i-th object of the array, none past its end.
+AtkObject* refAt(GPtrArray* objects, gint i) {
+  if (i < 0 || static_cast<guint>(i) >= objects->len) return nullptr;
+  return ATK_OBJECT(g_object_ref(g_ptr_array_index(objects, i)));
 }
+
+AtkObject* partChild(AtkObject* object, gint i) { return refAt(partOf(object)->children, i); }
 
 gint partIndex(AtkObject* object) { return partOf(object)->index; }
 
@@ -111,11 +113,7 @@ VindelCalendarAccessible* calendarOf(gpointer object) {
 
 gint weekCount(AtkObject* object) { return static_cast<gint>(calendarOf(object)->weeks->len); }
 
-AtkObject* week(AtkObject* object, gint i) {
-  GPtrArray* weeks = calendarOf(object)->weeks;
-  if (i < 0 || static_cast<guint>(i) >= weeks->len) return nullptr;
-  return ATK_OBJECT(g_object_ref(g_ptr_array_index(weeks, i)));
-}
+AtkObject* week(AtkObject* object, gint i) { return refAt(calendarOf(object)->weeks, i); }
 
 void calendarFinalize(GObject* object) {
   g_ptr_array_unref(calendarOf(object)->weeks);

@@ -42,19 +42,28 @@ inline void pressKey(Gtk::Window& window, guint keyval, guint state = 0) {
     gtk_main_do_event(ev);
     gdk_event_free(ev);
   }
-  drainEvents();
 }
 
-// The pointer arriving over the widget at (x, y), without moving further.
-inline void enterAt(Gtk::Widget& widget, double x, double y) {
+// The pointer arriving over the widget at (x, y) without moving further
+// (GDK_ENTER_NOTIFY), or its left button going down or up there.
+inline void pointerAt(Gtk::Widget& widget, GdkEventType type, double x, double y) {
   GdkWindow* win = widget.get_window()->gobj();
-  GdkEvent* ev = gdk_event_new(GDK_ENTER_NOTIFY);
-  ev->crossing.window = GDK_WINDOW(g_object_ref(win));
-  ev->crossing.x = x;
-  ev->crossing.y = y;
-  ev->crossing.mode = GDK_CROSSING_NORMAL;
-  ev->crossing.detail = GDK_NOTIFY_NONLINEAR;
-  ev->crossing.time = GDK_CURRENT_TIME;
+  GdkEvent* ev = gdk_event_new(type);
+  if (type == GDK_ENTER_NOTIFY) {
+    ev->crossing.window = GDK_WINDOW(g_object_ref(win));
+    ev->crossing.x = x;
+    ev->crossing.y = y;
+    ev->crossing.mode = GDK_CROSSING_NORMAL;
+    ev->crossing.detail = GDK_NOTIFY_NONLINEAR;
+    ev->crossing.time = GDK_CURRENT_TIME;
+  } else {
+    ev->button.window = GDK_WINDOW(g_object_ref(win));
+    ev->button.x = x;
+    ev->button.y = y;
+    ev->button.button = 1;
+    ev->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    ev->button.time = GDK_CURRENT_TIME;
+  }
   gdk_event_set_device(
       ev, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(win))));
   gtk_main_do_event(ev);
@@ -144,6 +153,7 @@ inline std::vector<std::string> tabWalk(Gtk::Window& window, int count, bool bac
   for (int i = 0; i < count; ++i) {
     pressKey(window, backwards ? GDK_KEY_ISO_Left_Tab : GDK_KEY_Tab,
              backwards ? GDK_SHIFT_MASK : 0);
+    drainEvents();
     Gtk::Widget* focus = window.get_focus();
     if (!focus) {
       names.push_back("<none>");

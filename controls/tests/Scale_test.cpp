@@ -15,23 +15,13 @@
 #include "controls/core/ProgressPaint.h"
 #include "controls/core/ShadeBoxPaint.h"
 #include "controls/core/Text.h"
+#include "controls/tests/StylePaint.h"
 #include "testing/TempDir.h"
 
 namespace vindel::controls {
 namespace {
 
 using skin::RGB;
-
-ButtonPaint paint(int w, int h) {
-  ButtonPaint p;
-  p.width = w;
-  p.height = h;
-  p.back = skin::TranslateColor(kButtonFace);
-  p.fore = skin::TranslateColor(kButtonText);
-  p.tabBorder = 11839377;
-  p.tabSelected = 14763292;
-  return p;
-}
 
 // The first device pixel of `doubled` that is not its scale-1 pixel, as
 // "(x, y)"; empty when every one is.

@@ -324,24 +324,8 @@ TEST(SkinAccessible, FocusMarksAndTheFirstArrivalOfThePointer) {
   buttonPressState() = {};
   f.clock.advance(2000);
   ASSERT_FALSE(ok.core().hoverDrawn());
-  testing::enterAt(ok, 40, 12);
+  testing::pointerAt(ok, GDK_ENTER_NOTIFY, 40, 12);
   EXPECT_TRUE(ok.core().hoverDrawn());
-}
-
-// A pointer button going down or up on the widget at (x, y).
-void pointerButton(Gtk::Widget& widget, GdkEventType type, double x, double y) {
-  GdkWindow* win = widget.get_window()->gobj();
-  GdkEvent* ev = gdk_event_new(type);
-  ev->button.window = GDK_WINDOW(g_object_ref(win));
-  ev->button.x = x;
-  ev->button.y = y;
-  ev->button.button = 1;
-  ev->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
-  ev->button.time = GDK_CURRENT_TIME;
-  gdk_event_set_device(
-      ev, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(win))));
-  gtk_main_do_event(ev);
-  gdk_event_free(ev);
 }
 
 TEST(SkinAccessible, StatesFollowFocusPressAndEnabling) {
@@ -364,9 +348,9 @@ TEST(SkinAccessible, StatesFollowFocusPressAndEnabling) {
 
   // Pressed while the left button holds it down.
   f.clock.setPointer({-10000, -10000});
-  pointerButton(ok, GDK_BUTTON_PRESS, 40, 12);
+  testing::pointerAt(ok, GDK_BUTTON_PRESS, 40, 12);
   EXPECT_TRUE(read(ok).has(ATK_STATE_PRESSED));
-  pointerButton(ok, GDK_BUTTON_RELEASE, 40, 12);
+  testing::pointerAt(ok, GDK_BUTTON_RELEASE, 40, 12);
   f.clock.advance(1000);
   EXPECT_FALSE(read(ok).has(ATK_STATE_PRESSED));
 

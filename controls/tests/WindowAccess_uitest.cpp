@@ -169,6 +169,7 @@ TEST_F(BrowserAccess, TabGoesFromTheAddressBoxToGoTheToolbarAndThePage) {
   fake->calls.clear();
   testing::pressKey(*browser, GDK_KEY_space);
   testing::pressKey(*browser, GDK_KEY_Return);
+  testing::drainEvents();
   EXPECT_EQ(std::count_if(fake->calls.begin(), fake->calls.end(),
                           [](const std::string& c) { return c.rfind("Navigate ", 0) == 0; }),
             2)
