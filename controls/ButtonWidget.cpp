@@ -152,22 +152,22 @@ void ButtonWidget::setIconDefault(const std::string& file) {
   core_.setIconDefault(file);
 }
 
-void ButtonWidget::iconFromICO(const std::string& path, int size) {
+void ButtonWidget::IconFromICO(const std::string& path, int size) {
   skin::IconFromICO(icons_, path, size);
   core_.iconChanged();
 }
 
-void ButtonWidget::iconFromPNG(const std::string& path, int size) {
+void ButtonWidget::IconFromPNG(const std::string& path, int size) {
   skin::IconFromPNG(icons_, path, size);
   core_.iconChanged();
 }
 
-void ButtonWidget::iconFromFile(const std::string& path, int size) {
+void ButtonWidget::IconFromFile(const std::string& path, int size) {
   skin::IconFromFile(icons_, path, size);
   core_.iconChanged();
 }
 
-void ButtonWidget::iconFromDLL(const std::string& path, int number, int size) {
+void ButtonWidget::IconFromDLL(const std::string& path, int number, int size) {
   skin::IconFromDLL(icons_, path, number, size);
   core_.iconChanged();
 }

@@ -160,13 +160,22 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   static void setPumping(bool on);
 
  protected:
-  // The icon sources (the controls' icon methods fill them). Each trims the
-  // path, keeps it with the size and redraws at rest.
+  // What some of the four controls have; each makes public its own.
+  void setStyle(long style) { core_.setStyle(style); }
+  long style() const { return props().style; }
+  // Show what lies under the control instead of a BackColor fill.
+  void setTransparentBG(bool on) { core_.setTransparentBG(on); }
+  // A disabled caption flat in the grey-text colour instead of embossed.
+  void setGrayWhenDisabled(bool on) { core_.setGrayWhenDisabled(on); }
+  void setTabBorderColor(ButtonColour colour) { core_.setTabBorderColor(colour); }
+  void setTabSelectedColor(ButtonColour colour) { core_.setTabSelectedColor(colour); }
+  // The icon sources. Each trims the path, keeps it with the size and
+  // redraws at rest.
   skin::IconSources& icons() { return icons_; }
-  void iconFromICO(const std::string& path, int size);
-  void iconFromPNG(const std::string& path, int size);
-  void iconFromFile(const std::string& path, int size);
-  void iconFromDLL(const std::string& path, int number, int size);
+  void IconFromICO(const std::string& path, int size);
+  void IconFromPNG(const std::string& path, int size);
+  void IconFromFile(const std::string& path, int size);
+  void IconFromDLL(const std::string& path, int number, int size);
   // What lies under the control for this redraw.
   virtual ContainerBackground containerBackground(skin::Image& scratch);
   // Paint values of the current properties.

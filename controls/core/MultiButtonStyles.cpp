@@ -58,6 +58,7 @@ int fullCaptionWidth(const ButtonPaint& p) { return skin::MeasureText(p.font, p.
 }  // namespace
 
 StyleResult DrawMultiButtonStyle(Image& image, const ButtonPaint& p, long style, int look) {
+  if (style >= 6 && style <= 9) return DrawRoundedStyles6To9(image, p, style, look);
   switch (style) {
     case 0:
       return DrawBevelStyle0(image, p, look, false);
@@ -67,11 +68,6 @@ StyleResult DrawMultiButtonStyle(Image& image, const ButtonPaint& p, long style,
     case 4:
     case 5:
       return flat1To5(image, p, style, look);
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-      return DrawRoundedStyles6To9(image, p, style, look);
     case 10:
     case 13:
       flatBackground(image, p);

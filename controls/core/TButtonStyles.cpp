@@ -354,6 +354,7 @@ void DrawSmallCheckBox(Image& image, const ButtonPaint& p, int look, bool option
 }
 
 StyleResult DrawTButtonStyle(Image& image, const ButtonPaint& p, long style, int look) {
+  if (style >= 6 && style <= 9) return DrawRoundedStyles6To9(image, p, style, look);
   switch (style) {
     case 0:
     case 1:
@@ -362,11 +363,6 @@ StyleResult DrawTButtonStyle(Image& image, const ButtonPaint& p, long style, int
     case 4:
     case 5:
       return flat(image, p, style, look);
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-      return DrawRoundedStyles6To9(image, p, style, look);
     case 10:
     case 13:
       DrawBackground(image, p);
