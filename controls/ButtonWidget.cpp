@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "controls/FormLayout.h"
 #include "controls/MouseEvents.h"
@@ -271,11 +272,6 @@ skin::Image ButtonWidget::compose(int look, bool focusMark, int scale) {
   skin::Image scratch;
   ButtonPaint p = paintValues(scratch);
   skin::Image image(p.width, p.height, scale);
-  if (scratch.scale() != scale) {
-    skin::Image same(scratch.width(), scratch.height(), scale);
-    same.copyFrom(scratch);
-    scratch = std::move(same);
-  }
   StyleResult r = DrawButtonStyle(core_.kind(), image, p, props().style, look);
   if (r.op == StyleResult::RegionOp::Set) setRegion(r.region);
   std::optional<Rect> mark;
@@ -313,17 +309,26 @@ void ButtonWidget::startFade(int look, bool focusMark) {
   syncAfterDraw();
 }
 
+namespace {
+
+bool checkable(ButtonRole role) {
+  return role == ButtonRole::CheckBox || role == ButtonRole::RadioButton ||
+         role == ButtonRole::ToggleButton;
+}
+
+}  // namespace
+
+bool ButtonWidget::heldDown() const { return core_.pressedDrawn() && core_.lastButton() == 1; }
+
 // Every change a user can see comes with a redraw: the facts assistive
 // technologies read follow it there.
 void ButtonWidget::syncAfterDraw() {
-  set_can_focus(role() != ButtonRole::Picture);
-  syncAccessible();
   const ButtonRole r = role();
-  const bool checkable =
-      r == ButtonRole::CheckBox || r == ButtonRole::RadioButton || r == ButtonRole::ToggleButton;
-  if (checkable) announceState(ATK_STATE_CHECKED, props().value);
+  set_can_focus(r != ButtonRole::Picture);
+  syncAccessible();
+  if (checkable(r)) announceState(ATK_STATE_CHECKED, props().value);
   if (r == ButtonRole::PageTab) announceState(ATK_STATE_SELECTED, props().value);
-  announceState(ATK_STATE_PRESSED, core_.pressedDrawn() && core_.lastButton() == 1);
+  announceState(ATK_STATE_PRESSED, heldDown());
 }
 
 AtkRole ButtonWidget::ownAccessibleRole() const {
@@ -372,7 +377,7 @@ std::string ButtonWidget::accessibleDescription() const {
 
 void ButtonWidget::addAccessibleStates(AtkStateSet* states) const {
   const ButtonRole r = role();
-  if (r == ButtonRole::CheckBox || r == ButtonRole::RadioButton || r == ButtonRole::ToggleButton) {
+  if (checkable(r)) {
     atk_state_set_add_state(states, ATK_STATE_CHECKABLE);
     if (props().value) atk_state_set_add_state(states, ATK_STATE_CHECKED);
   }
@@ -380,8 +385,7 @@ void ButtonWidget::addAccessibleStates(AtkStateSet* states) const {
     atk_state_set_add_state(states, ATK_STATE_SELECTABLE);
     if (props().value) atk_state_set_add_state(states, ATK_STATE_SELECTED);
   }
-  if (core_.pressedDrawn() && core_.lastButton() == 1)
-    atk_state_set_add_state(states, ATK_STATE_PRESSED);
+  if (heldDown()) atk_state_set_add_state(states, ATK_STATE_PRESSED);
 }
 
 bool ButtonWidget::accessibleClickable() const { return role() != ButtonRole::Picture; }
@@ -397,7 +401,6 @@ void ButtonWidget::drawFocusMarkOnSurface() {
     skin::DrawFocusRect(picture(), *rect);
     showPicture();
   }
-  syncAccessible();
 }
 
 void ButtonWidget::clearSurface() {
@@ -620,8 +623,10 @@ std::vector<ButtonWidget*> ButtonWidget::optionGroup() {
   if (props().mode != 2) return group;
   Gtk::Widget* top = get_toplevel();
   for (ButtonWidget* b : registry()) {
-    if (b->get_toplevel() == top && b->core_.kind() == core_.kind() && b->props().mode == 2 &&
-        b->props().gruppeID == props().gruppeID && b->is_visible() && b->is_sensitive())
+    if (b->get_toplevel() == top &&
+        std::string_view(b->core_.traits().className) == core_.traits().className &&
+        b->props().mode == 2 && b->props().gruppeID == props().gruppeID && b->is_visible() &&
+        b->is_sensitive())
       group.push_back(b);
   }
   auto place = [top](ButtonWidget* b) {

@@ -213,6 +213,8 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   std::vector<ButtonWidget*> optionGroup();
   // The keyboard-focus mark of a control without a focus mark of its own.
   bool keyboardFocusShown() const;
+  // The left button holds the control down.
+  bool heldDown() const;
   void syncAfterDraw();
 
   std::string name_;
