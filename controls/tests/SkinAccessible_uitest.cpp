@@ -8,6 +8,7 @@
 #include <gtkmm/window.h>
 
 #include "controls/AccessibleCalendar.h"
+#include "controls/CTooltip.h"
 #include "controls/FormLayout.h"
 #include "controls/core/ButtonStyles.h"
 #include "controls/tests/AccessTestUtil.h"
@@ -157,6 +158,23 @@ TEST(SkinAccessible, RolesNamesDescriptionsAndStates) {
   g_value_unset(&maximum);
   ok.setCaption("&Avbryt");
   EXPECT_EQ(read(ok).name, "Avbryt");
+}
+
+TEST(SkinAccessible, BalloonTipReadsAsATip) {
+  Form f;
+  wvTButton back("wvButton2(0)");
+  f.add(back, 10, 10, 37, 35);
+  f.show();
+  CTooltip tip(&f.clock);
+  tip.setTTTitle("Tilbake");
+  tip.setTTTipText("Går til forrige internettside");
+  tip.TTCreate(back);
+  ASSERT_TRUE(tip.window());
+  AccessibleNode n = read(*tip.window());
+  EXPECT_EQ(n.role, "tool tip");
+  EXPECT_EQ(n.name, "Tilbake: Går til forrige internettside");
+  tip.setTTTitle("");
+  EXPECT_EQ(read(*tip.window()).name, "Går til forrige internettside");
 }
 
 TEST(SkinAccessible, ClickActionDoesWhatAClickDoes) {
