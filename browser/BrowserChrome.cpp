@@ -1,5 +1,6 @@
 #include "browser/BrowserChrome.h"
 
+#include <atkmm/object.h>
 #include <gtkmm/drawingarea.h>
 
 #include <array>
@@ -24,7 +25,9 @@ namespace {
 // A thin separator line of the toolbar or the status bar.
 class Line : public Gtk::DrawingArea {
  public:
-  explicit Line(skin::Colour colour) : colour_(colour) {}
+  explicit Line(skin::Colour colour) : colour_(colour) {
+    get_accessible()->set_role(Atk::ROLE_SEPARATOR);
+  }
 
  protected:
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override {
@@ -94,6 +97,8 @@ BrowserChrome::BrowserChrome(frmBrowser& window) : window_(window), parts_(new P
   p.wvToolbar.setAlign(wvShadeBox::AlignTop);
   p.wvToolbar.setShadow(true);
   p.wvToolbar.setControlSize(798, kToolbarHeight);
+  p.wvToolbar.setAccessibleRole(ATK_ROLE_TOOL_BAR);
+  p.wvToolbar.setAccessibleName("Verktøylinje");
   // Releasing the right button over the toolbar opens its context menu.
   p.wvToolbar.signal_button_release_event().connect(
       [this](GdkEventButton* e) {
@@ -147,6 +152,7 @@ BrowserChrome::BrowserChrome(frmBrowser& window) : window_(window), parts_(new P
   p.wvbClosePopUp.setSoftStyle(true);
   p.wvbClosePopUp.setCaption("x");
   p.wvbClosePopUp.setToolTip("Klikk her for å lukke denne meldingen.");
+  p.wvbClosePopUp.setAccessibleName("Lukk");
   p.wvShadeBox1.place(p.wvbClosePopUp, 264, 5, 20, 20);
   p.wvbTillatPopUp.signal_click().connect([this] { window_.runCommand("wvbTillatPopUp"); });
   p.wvbClosePopUp.signal_click().connect([this] { window_.runCommand("wvbClosePopUp"); });
@@ -167,6 +173,7 @@ BrowserChrome::BrowserChrome(frmBrowser& window) : window_(window), parts_(new P
   p.wvStatus.place(window_.lblUrl(), 2, 2, 395, 14);
   p.wvStatus.place(window_.lblStatus(), 406, 2, 61, 15);
   p.pgrLoad.setStyle(6);
+  p.pgrLoad.setAccessibleName("Lasting av siden");
   p.pgrLoad.setColorB(0xFF0000);
   p.wvStatus.place(p.pgrLoad, 475, 3, 173, 14);
   p.wvStatus.place(window_.lblStatusPop(), 654, 3, 285, 15);
@@ -190,6 +197,9 @@ void BrowserChrome::placeInto(controls::SkinForm& client) {
   client.place(p.wvToolbar, 0, 0, 798, kToolbarHeight);
   client.place(p.cmdGa, 445, 43, 43, 23);
   client.place(p.wvStatus, 0, 380, 798, kStatusHeight);
+  // Tab goes from the address box to "Gå", the toolbar and the page.
+  client.set_focus_chain(
+      {&window_.cboAddress(), &p.cmdGa, &p.wvToolbar, &window_.brwWebBrowser().widget()});
 }
 
 void BrowserChrome::layoutFor(int width, int) {

@@ -1,12 +1,16 @@
 // The browser window's own touches on its menus: small pictures beside
 // chosen items, and a tiled picture behind every drop-down menu.
+#include <gdk/gdk.h>
 #include <gtkmm/accellabel.h>
 #include <gtkmm/box.h>
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/image.h>
 #include <gtkmm/stylecontext.h>
 
+#include <algorithm>
+
 #include "browser/BrowserMenus.h"
+#include "controls/core/Picture.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {
@@ -49,12 +53,17 @@ void BrowserMenus::MenyBilde(int menuPosition, int itemPosition, const std::stri
   auto* item = dynamic_cast<Gtk::MenuItem*>(items[itemPosition]);
   if (!item) return;
 
-  Glib::RefPtr<Gdk::Pixbuf> picture;
+  // At the screen's scale, from the twice as large picture where there is one.
+  const int scale = std::max(1, item->get_scale_factor());
+  Glib::RefPtr<Gdk::Pixbuf> pixels;
   try {
-    picture = Gdk::Pixbuf::create_from_file(pictureFile, 13, 13, true);
+    pixels = Gdk::Pixbuf::create_from_file(skin::PicturePathForScale(pictureFile, scale),
+                                           13 * scale, 13 * scale, true);
   } catch (const Glib::Error&) {
     return;  // a missing picture leaves the item as it was
   }
+  auto picture = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
+      gdk_cairo_surface_create_from_pixbuf(pixels->gobj(), scale, nullptr), true));
   // The item's label moves into a box beside the picture, keeping its
   // mnemonic and its accelerator text.
   if (auto* box = dynamic_cast<Gtk::Box*>(item->get_child())) {

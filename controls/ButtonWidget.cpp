@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "controls/FormLayout.h"
 #include "controls/MouseEvents.h"
 #include "controls/core/ButtonStyles.h"
 #include "controls/core/Picture.h"
+#include "controls/core/Text.h"
 
 namespace vindel::controls {
 
@@ -89,15 +91,15 @@ ButtonWidget::ButtonWidget(ButtonKind kind, const std::string& name)
   for (ButtonTimer t :
        {ButtonTimer::Refresh, ButtonTimer::Repeat, ButtonTimer::Once, ButtonTimer::RedrawButton})
     timers_[t] = std::make_unique<skin::Timer>();
-  set_can_focus(core_.traits().focusHandling);
   registry().push_back(this);
   core_.load(newButtonProps(kind, name, ButtonFont{}));
+  set_can_focus(role() != ButtonRole::Picture);
 }
 
 ButtonWidget::~ButtonWidget() {
   std::erase(registry(), this);
   unregisterMnemonic();
-  defaultKey_.disconnect();
+  windowKeys_.disconnect();
   containerWatch_.disconnect();
   tip_->TTDestroy();
   fade_->cancel();
@@ -151,22 +153,22 @@ void ButtonWidget::setIconDefault(const std::string& file) {
   core_.setIconDefault(file);
 }
 
-void ButtonWidget::iconFromICO(const std::string& path, int size) {
+void ButtonWidget::IconFromICO(const std::string& path, int size) {
   skin::IconFromICO(icons_, path, size);
   core_.iconChanged();
 }
 
-void ButtonWidget::iconFromPNG(const std::string& path, int size) {
+void ButtonWidget::IconFromPNG(const std::string& path, int size) {
   skin::IconFromPNG(icons_, path, size);
   core_.iconChanged();
 }
 
-void ButtonWidget::iconFromFile(const std::string& path, int size) {
+void ButtonWidget::IconFromFile(const std::string& path, int size) {
   skin::IconFromFile(icons_, path, size);
   core_.iconChanged();
 }
 
-void ButtonWidget::iconFromDLL(const std::string& path, int number, int size) {
+void ButtonWidget::IconFromDLL(const std::string& path, int number, int size) {
   skin::IconFromDLL(icons_, path, number, size);
   core_.iconChanged();
 }
@@ -184,34 +186,50 @@ void ButtonWidget::setMousePointer(int pointer) {
 
 void ButtonWidget::setDefault(bool on) {
   default_ = on;
-  connectDefault();
+  connectWindowKeys();
   core_.setDisplayAsDefault(on);
 }
 
-void ButtonWidget::connectDefault() {
-  defaultKey_.disconnect();
-  if (!default_) return;
+void ButtonWidget::setCancel(bool on) {
+  cancel_ = on;
+  connectWindowKeys();
+}
+
+void ButtonWidget::connectWindowKeys() {
+  windowKeys_.disconnect();
+  if (!default_ && !cancel_) return;
   auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
   if (!window || !window->get_is_toplevel()) return;
-  defaultKey_ = window->signal_key_press_event().connect(
-      [this, window](GdkEventKey* event) {
-        if (KeyCodeOfGdk(event->keyval) != 13 || !default_ || !is_sensitive() || !is_visible())
-          return false;
-        // A focused button or a multi-line text takes its own Enter.
-        Gtk::Widget* focus = window->get_focus();
-        if (focus && focus != this &&
-            (dynamic_cast<ButtonWidget*>(focus) || dynamic_cast<Gtk::TextView*>(focus)))
-          return false;
-        core_.accessKey(13);
-        return true;
-      },
-      false);
+  windowKeys_ = window->signal_key_press_event().connect(
+      sigc::mem_fun(*this, &ButtonWidget::onWindowKey), false);
+}
+
+bool ButtonWidget::onWindowKey(GdkEventKey* event) {
+  const int code = KeyCodeOfGdk(event->keyval);
+  if (!is_sensitive() || !is_visible()) return false;
+  if (code == 27 && cancel_) {
+    activate();
+    return true;
+  }
+  if (code != 13 || !default_) return false;
+  // A focused button or a multi-line text takes its own Enter.
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  Gtk::Widget* focus = window ? window->get_focus() : nullptr;
+  if (focus && focus != this &&
+      (dynamic_cast<ButtonWidget*>(focus) || dynamic_cast<Gtk::TextView*>(focus)))
+    return false;
+  core_.accessKey(13);
+  return true;
+}
+
+ButtonRole ButtonWidget::role() const {
+  return buttonRole(core_.kind(), props().style, props().mode);
 }
 
 ContainerBackground ButtonWidget::containerBackground(skin::Image& scratch) {
   ContainerBackground bg;
   const int W = core_.width(), H = core_.height();
-  scratch = skin::Image(W, H);
+  scratch = skin::Image(W, H, pictureScale());
   if (controls::CopyContainerBackground(*this, scratch, W, H)) {
     bg.picture = &scratch;
   } else if (SkinContainer* c = FindSkinContainer(*this);
@@ -250,34 +268,130 @@ ButtonPaint ButtonWidget::paintValues(skin::Image& scratch) {
   return p;
 }
 
-skin::Image ButtonWidget::compose(int look, bool focusMark) {
+skin::Image ButtonWidget::compose(int look, bool focusMark, int scale) {
   skin::Image scratch;
   ButtonPaint p = paintValues(scratch);
-  skin::Image image(p.width, p.height);
+  skin::Image image(p.width, p.height, scale);
   StyleResult r = DrawButtonStyle(core_.kind(), image, p, props().style, look);
   if (r.op == StyleResult::RegionOp::Set) setRegion(r.region);
-  if (focusMark) {
-    if (auto rect = ButtonFocusRect(core_.kind(), p, props().style))
-      skin::DrawFocusRect(image, *rect);
-  }
+  std::optional<Rect> mark;
+  if (focusMark)
+    mark = ButtonFocusRect(core_.kind(), p, props().style);
+  else if (keyboardFocusShown())
+    mark = KeyboardFocusRect(core_.kind(), p, props().style);
+  if (mark) skin::DrawFocusRect(image, *mark);
   return image;
 }
 
-skin::Image ButtonWidget::renderLook(int look, bool focusMark) {
+skin::Image ButtonWidget::renderLook(int look, bool focusMark, int scale) {
   core_.doLayout();
-  return compose(look, focusMark);
+  return compose(look, focusMark, scale > 0 ? scale : pictureScale());
+}
+
+bool ButtonWidget::keyboardFocusShown() const {
+  return has_focus() && !core_.traits().focusHandling;
 }
 
 bool ButtonWidget::hasWindow() const { return core_.width() > 0 && core_.height() > 0; }
 
-void ButtonWidget::showLook(int look, bool focusMark) { setPicture(compose(look, focusMark)); }
+void ButtonWidget::showLook(int look, bool focusMark) {
+  setPicture(compose(look, focusMark, pictureScale()));
+  syncAfterDraw();
+}
 
 void ButtonWidget::startFade(int look, bool focusMark) {
-  if (picture().width() != core_.width() || picture().height() != core_.height()) {
+  if (picture().width() != core_.width() || picture().height() != core_.height() ||
+      picture().scale() != pictureScale()) {
     showLook(look, focusMark);
     return;
   }
-  fade_->start(compose(look, focusMark));
+  fade_->start(compose(look, focusMark, pictureScale()));
+  syncAfterDraw();
+}
+
+namespace {
+
+bool checkable(ButtonRole role) {
+  return role == ButtonRole::CheckBox || role == ButtonRole::RadioButton ||
+         role == ButtonRole::ToggleButton;
+}
+
+}  // namespace
+
+bool ButtonWidget::heldDown() const { return core_.pressedDrawn() && core_.lastButton() == 1; }
+
+// Every change a user can see comes with a redraw: the facts assistive
+// technologies read follow it there.
+void ButtonWidget::syncAfterDraw() {
+  const ButtonRole r = role();
+  set_can_focus(r != ButtonRole::Picture);
+  syncAccessible();
+  if (checkable(r)) announceState(ATK_STATE_CHECKED, props().value);
+  if (r == ButtonRole::PageTab) announceState(ATK_STATE_SELECTED, props().value);
+  announceState(ATK_STATE_PRESSED, heldDown());
+}
+
+AtkRole ButtonWidget::ownAccessibleRole() const {
+  switch (role()) {
+    case ButtonRole::PushButton:
+      return ATK_ROLE_PUSH_BUTTON;
+    case ButtonRole::ToggleButton:
+      return ATK_ROLE_TOGGLE_BUTTON;
+    case ButtonRole::CheckBox:
+      return ATK_ROLE_CHECK_BOX;
+    case ButtonRole::RadioButton:
+      return ATK_ROLE_RADIO_BUTTON;
+    case ButtonRole::PageTab:
+      return ATK_ROLE_PAGE_TAB;
+    case ButtonRole::Link:
+      return ATK_ROLE_LINK;
+    case ButtonRole::Picture:
+      return ATK_ROLE_IMAGE;
+  }
+  return ATK_ROLE_PUSH_BUTTON;
+}
+
+namespace {
+
+std::string trimmed(std::string s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+// The caption as it reads; a picture button is named by its tooltip's
+// header (or, without one, its text).
+std::string ButtonWidget::accessibleName() const {
+  if (std::string given = SkinWidget::accessibleName(); !given.empty()) return given;
+  if (std::string shown = trimmed(skin::ProcessPrefix(props().caption).text); !shown.empty())
+    return shown;
+  if (!props().toolTipHeader.empty()) return props().toolTipHeader;
+  return props().toolTip;
+}
+
+std::string ButtonWidget::accessibleDescription() const {
+  return accessibleName() == props().toolTip ? std::string() : props().toolTip;
+}
+
+void ButtonWidget::addAccessibleStates(AtkStateSet* states) const {
+  const ButtonRole r = role();
+  if (checkable(r)) {
+    atk_state_set_add_state(states, ATK_STATE_CHECKABLE);
+    if (props().value) atk_state_set_add_state(states, ATK_STATE_CHECKED);
+  }
+  if (r == ButtonRole::PageTab) {
+    atk_state_set_add_state(states, ATK_STATE_SELECTABLE);
+    if (props().value) atk_state_set_add_state(states, ATK_STATE_SELECTED);
+  }
+  if (heldDown()) atk_state_set_add_state(states, ATK_STATE_PRESSED);
+}
+
+bool ButtonWidget::accessibleClickable() const { return role() != ButtonRole::Picture; }
+
+void ButtonWidget::accessibleClick() {
+  if (is_sensitive()) activate();
 }
 
 void ButtonWidget::drawFocusMarkOnSurface() {
@@ -400,10 +514,11 @@ void ButtonWidget::on_hierarchy_changed(Gtk::Widget* previous) {
   // Styles that show what lies under them follow their container's repaints.
   containerWatch_.disconnect();
   if (SkinContainer* container = FindSkinContainer(*this))
-    containerWatch_ = container->signal_picture_changed().connect([this] { redrawOverContainer(); });
+    containerWatch_ =
+        container->signal_picture_changed().connect([this] { redrawOverContainer(); });
   unregisterMnemonic();
   registerMnemonic();
-  connectDefault();
+  connectWindowKeys();
 }
 
 void ButtonWidget::on_realize() {
@@ -414,7 +529,9 @@ void ButtonWidget::on_realize() {
 }
 
 bool ButtonWidget::on_mnemonic_activate(bool) {
-  core_.accessKey(0);
+  // A control that its access key does not click (a check box) takes the
+  // focus instead, so that Space is the next step.
+  if (!core_.accessKey(0) && is_sensitive() && get_can_focus()) grab_focus();
   return true;
 }
 
@@ -442,16 +559,22 @@ void ButtonWidget::onPaintSizeChanged(int width, int height) { core_.resize(widt
 
 void ButtonWidget::onPlaceChanged() { redrawOverContainer(); }
 
+void ButtonWidget::onScaleChanged() {
+  if (core_.width() > 0) core_.refresh();
+}
+
 void ButtonWidget::redrawOverContainer() {
   // Only a control at rest: a hover or press look stays until it ends.
-  if (core_.width() > 0 && !fading() && !core_.hoverDrawn() && !core_.pressedDrawn()) core_.refresh();
+  if (core_.width() > 0 && !fading() && !core_.hoverDrawn() && !core_.pressedDrawn())
+    core_.refresh();
 }
 
 bool ButtonWidget::on_button_press_event(GdkEventButton* event) {
   // A second press within the double-click time is told by the core itself.
   if (event->type != GDK_BUTTON_PRESS) return true;
   if (!core_.captured() && !inRegion(event->x, event->y)) return false;
-  if (get_can_focus() && !has_focus()) grab_focus();
+  // A toolbar button leaves the focus where the user was typing.
+  if (core_.traits().focusHandling && get_can_focus() && !has_focus()) grab_focus();
   core_.pointerPress(ButtonOfGdk(event->button), ShiftOfGdk(event->state), event->x, event->y);
   return true;
 }
@@ -466,6 +589,13 @@ bool ButtonWidget::on_motion_notify_event(GdkEventMotion* event) {
                              event->y);
 }
 
+// The pointer's first arrival shows the hover look, before it moves again.
+bool ButtonWidget::on_enter_notify_event(GdkEventCrossing* event) {
+  if (event->mode == GDK_CROSSING_NORMAL)
+    core_.pointerMotion(ButtonsHeld(event->state), ShiftOfGdk(event->state), event->x, event->y);
+  return false;
+}
+
 bool ButtonWidget::on_leave_notify_event(GdkEventCrossing* event) {
   core_.pointerLeave(ButtonsHeld(event->state), ShiftOfGdk(event->state), event->x, event->y);
   return false;
@@ -473,11 +603,65 @@ bool ButtonWidget::on_leave_notify_event(GdkEventCrossing* event) {
 
 bool ButtonWidget::on_key_press_event(GdkEventKey* event) {
   const int code = KeyCodeOfGdk(event->keyval);
-  const bool handled = core_.keyDown(code, ShiftOfGdk(event->state));
+  bool handled = core_.keyDown(code, ShiftOfGdk(event->state));
   guint32 c = gdk_keyval_to_unicode(event->keyval);
   if (code == 13) c = 13;
   if (c > 0 && c < 256) core_.keyPress(static_cast<int>(c));
+  const bool plain = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0;
+  // Space presses a push button, and selects an option, as on the desktop.
+  if (!handled && plain && code == 32 && role() != ButtonRole::Picture) {
+    activate();
+    handled = true;
+  }
+  if (!handled && plain && (code == 37 || code == 38)) handled = moveInGroup(-1);
+  if (!handled && plain && (code == 39 || code == 40)) handled = moveInGroup(1);
   return handled;
+}
+
+std::vector<ButtonWidget*> ButtonWidget::optionGroup() {
+  std::vector<ButtonWidget*> group;
+  if (props().mode != 2) return group;
+  Gtk::Widget* top = get_toplevel();
+  for (ButtonWidget* b : registry()) {
+    if (b->get_toplevel() == top &&
+        std::string_view(b->core_.traits().className) == core_.traits().className &&
+        b->props().mode == 2 && b->props().gruppeID == props().gruppeID && b->is_visible() &&
+        b->is_sensitive())
+      group.push_back(b);
+  }
+  auto place = [top](ButtonWidget* b) {
+    int x = 0, y = 0;
+    b->translate_coordinates(*top, 0, 0, x, y);
+    return std::pair{y, x};
+  };
+  std::stable_sort(group.begin(), group.end(),
+                   [&](ButtonWidget* a, ButtonWidget* b) { return place(a) < place(b); });
+  return group;
+}
+
+bool ButtonWidget::moveInGroup(int step) {
+  const std::vector<ButtonWidget*> group = optionGroup();
+  if (group.size() < 2) return false;
+  const auto at = std::find(group.begin(), group.end(), this) - group.begin();
+  const auto n = static_cast<std::ptrdiff_t>(group.size());
+  ButtonWidget* next = group[static_cast<size_t>(((at + step) % n + n) % n)];
+  next->grab_focus();
+  next->activate();
+  return true;
+}
+
+// A button takes the focus once on its way and then passes it on. One that
+// its window has put out of sight is passed by; in a group of options Tab
+// stops at the selected one only, the arrows go on from there.
+bool ButtonWidget::on_focus(Gtk::DirectionType direction) {
+  if (!get_can_focus() || is_focus() || outsideWindow()) return false;
+  const bool tab = direction == Gtk::DIR_TAB_FORWARD || direction == Gtk::DIR_TAB_BACKWARD;
+  if (tab && props().mode == 2 && !props().value) {
+    for (ButtonWidget* b : optionGroup())
+      if (b->props().value) return false;
+  }
+  grab_focus();
+  return true;
 }
 
 bool ButtonWidget::on_key_release_event(GdkEventKey* event) {
@@ -487,11 +671,13 @@ bool ButtonWidget::on_key_release_event(GdkEventKey* event) {
 
 bool ButtonWidget::on_focus_in_event(GdkEventFocus*) {
   core_.gotFocus();
+  if (!core_.traits().focusHandling) redrawOverContainer();
   return false;
 }
 
 bool ButtonWidget::on_focus_out_event(GdkEventFocus*) {
   core_.lostFocus();
+  if (!core_.traits().focusHandling) redrawOverContainer();
   return false;
 }
 

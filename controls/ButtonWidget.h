@@ -71,6 +71,15 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   // window clicks it, and styles that show it draw the marking.
   void setDefault(bool on);
   bool isDefault() const { return default_; }
+  // The window makes this its cancel or close button: Escape anywhere in the
+  // window clicks it.
+  void setCancel(bool on);
+  bool isCancel() const { return cancel_; }
+
+  // What the control is to its user (push button, check box, tab ...).
+  ButtonRole role() const;
+  // A click as the keyboard or an assistive technology gives it.
+  void activate() { core_.activate(); }
 
   // Redraws at rest.
   void Refresh() { core_.refresh(); }
@@ -97,8 +106,9 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   void setButtonClock(skin::Clock* clock);
 
   // Draws one look of the current style on a fresh picture of the control's
-  // size, as the control shows it (for the gallery).
-  skin::Image renderLook(int look, bool focusMark);
+  // size, as the control shows it, at a screen scale (0: its own screen's).
+  // For the gallery and the tests.
+  skin::Image renderLook(int look, bool focusMark, int scale = 0);
 
   // ButtonHost.
   bool hasWindow() const override;
@@ -139,17 +149,33 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   void redrawPressed(skin::Point cursor) override { core_.updateLook(1, cursor.x, cursor.y, true); }
   void redrawNormal() override { core_.redrawResting(); }
 
+  // AccessibleControl.
+  std::string accessibleName() const override;
+  std::string accessibleDescription() const override;
+  void addAccessibleStates(AtkStateSet* states) const override;
+  bool accessibleClickable() const override;
+  void accessibleClick() override;
+
   // Lets pumping be switched off (tests that drive events one by one).
   static void setPumping(bool on);
 
  protected:
-  // The icon sources (the controls' icon methods fill them). Each trims the
-  // path, keeps it with the size and redraws at rest.
+  // What some of the four controls have; each makes public its own.
+  void setStyle(long style) { core_.setStyle(style); }
+  long style() const { return props().style; }
+  // Show what lies under the control instead of a BackColor fill.
+  void setTransparentBG(bool on) { core_.setTransparentBG(on); }
+  // A disabled caption flat in the grey-text colour instead of embossed.
+  void setGrayWhenDisabled(bool on) { core_.setGrayWhenDisabled(on); }
+  void setTabBorderColor(ButtonColour colour) { core_.setTabBorderColor(colour); }
+  void setTabSelectedColor(ButtonColour colour) { core_.setTabSelectedColor(colour); }
+  // The icon sources. Each trims the path, keeps it with the size and
+  // redraws at rest.
   skin::IconSources& icons() { return icons_; }
-  void iconFromICO(const std::string& path, int size);
-  void iconFromPNG(const std::string& path, int size);
-  void iconFromFile(const std::string& path, int size);
-  void iconFromDLL(const std::string& path, int number, int size);
+  void IconFromICO(const std::string& path, int size);
+  void IconFromPNG(const std::string& path, int size);
+  void IconFromFile(const std::string& path, int size);
+  void IconFromDLL(const std::string& path, int number, int size);
   // What lies under the control for this redraw.
   virtual ContainerBackground containerBackground(skin::Image& scratch);
   // Paint values of the current properties.
@@ -158,23 +184,38 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   bool on_button_press_event(GdkEventButton* event) override;
   bool on_button_release_event(GdkEventButton* event) override;
   bool on_motion_notify_event(GdkEventMotion* event) override;
+  bool on_enter_notify_event(GdkEventCrossing* event) override;
   bool on_leave_notify_event(GdkEventCrossing* event) override;
   bool on_key_press_event(GdkEventKey* event) override;
   bool on_key_release_event(GdkEventKey* event) override;
   bool on_focus_in_event(GdkEventFocus* event) override;
   bool on_focus_out_event(GdkEventFocus* event) override;
+  bool on_focus(Gtk::DirectionType direction) override;
   bool on_mnemonic_activate(bool groupCycling) override;
   void on_hierarchy_changed(Gtk::Widget* previous) override;
   void on_realize() override;
   void onPaintSizeChanged(int width, int height) override;
   void onPlaceChanged() override;
+  void onScaleChanged() override;
+  AtkRole ownAccessibleRole() const override;
   void redrawOverContainer();
 
  private:
-  skin::Image compose(int look, bool focusMark);
+  skin::Image compose(int look, bool focusMark, int scale);
   void registerMnemonic();
   void unregisterMnemonic();
-  void connectDefault();
+  void connectWindowKeys();
+  bool onWindowKey(GdkEventKey* event);
+  // Arrow keys in a group of option buttons: the next one in reading order
+  // (back with -1) takes the focus and is selected.
+  bool moveInGroup(int step);
+  // The other option buttons of this one's group in the window, in reading order.
+  std::vector<ButtonWidget*> optionGroup();
+  // The keyboard-focus mark of a control without a focus mark of its own.
+  bool keyboardFocusShown() const;
+  // The left button holds the control down.
+  bool heldDown() const;
+  void syncAfterDraw();
 
   std::string name_;
   ButtonCore core_;
@@ -184,9 +225,10 @@ class ButtonWidget : public SkinWidget, public ButtonHost, public skin::SoftFade
   std::map<ButtonTimer, std::unique_ptr<skin::Timer>> timers_;
   bool captured_ = false;
   bool default_ = false;
+  bool cancel_ = false;
   guint mnemonicKey_ = 0;
   Gtk::Window* mnemonicWindow_ = nullptr;
-  sigc::connection defaultKey_;
+  sigc::connection windowKeys_;
   sigc::connection containerWatch_;
 
   sigc::signal<void> click_;

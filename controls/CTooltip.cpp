@@ -1,9 +1,12 @@
 #include "controls/CTooltip.h"
 
+#include <atkmm/object.h>
 #include <gdkmm/display.h>
 #include <gdkmm/monitor.h>
 #include <gdkmm/seat.h>
 #include <gdkmm/window.h>
+
+#include <algorithm>
 
 #include "controls/GlibClock.h"
 
@@ -133,7 +136,14 @@ void CTooltip::setTTBackColor(skin::Colour vData) {
 void CTooltip::rebuild() {
   if (!window_) return;
   shape_ = skin::LayoutTooltip(look(), shape_.stemUp);
+  // Painted at the screen's scale, so its text is as sharp as the desktop's.
+  const int scale = std::max(1, window_->get_scale_factor());
+  if (picture_.scale() != scale) picture_ = skin::Image(0, 0, scale);
   skin::PaintTooltip(picture_, look(), shape_);
+  // A screen reader reads the tip as one: its title, then its text.
+  auto accessible = window_->get_accessible();
+  accessible->set_role(Atk::ROLE_TOOL_TIP);
+  accessible->set_name(title_.empty() ? text_ : title_ + ": " + text_);
   window_->set_size_request(shape_.width, shape_.height);
   window_->resize(shape_.width, shape_.height);
   window_->shape_combine_region(shape_.region.toCairo());

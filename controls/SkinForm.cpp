@@ -1,14 +1,16 @@
 #include "controls/SkinForm.h"
 
+#include <algorithm>
+
 #include "controls/wvShadeBox.h"
 
 namespace vindel::controls {
 namespace {
 
 // A picture of a new size that keeps what it can of the old one.
-void resizePicture(skin::Image& picture, int width, int height, skin::Colour plain) {
-  if (picture.width() == width && picture.height() == height) return;
-  skin::Image resized(width, height);
+void resizePicture(skin::Image& picture, int width, int height, int scale, skin::Colour plain) {
+  if (picture.width() == width && picture.height() == height && picture.scale() == scale) return;
+  skin::Image resized(width, height, scale);
   resized.fill(skin::TranslateColor(plain));
   resized.copyFrom(picture);
   picture = std::move(resized);
@@ -16,7 +18,14 @@ void resizePicture(skin::Image& picture, int width, int height, skin::Colour pla
 
 }  // namespace
 
-SkinForm::SkinForm() { picture_.fill(skin::TranslateColor(backColor_)); }
+SkinForm::SkinForm() {
+  picture_.fill(skin::TranslateColor(backColor_));
+  // A new scale makes the picture again: the background component repaints.
+  property_scale_factor().signal_changed().connect([this] {
+    resizePicture(picture_, picture_.width(), picture_.height(), get_scale_factor(), backColor_);
+    destinationResized_.emit();
+  });
+}
 
 void SkinForm::setBackColor(skin::Colour colour) {
   backColor_ = colour;
@@ -43,8 +52,8 @@ void SkinForm::on_size_allocate(Gtk::Allocation& allocation) {
     panel->size_allocate(a);
   }
   int w = allocation.get_width(), h = allocation.get_height();
-  if (w != picture_.width() || h != picture_.height()) {
-    resizePicture(picture_, w, h, backColor_);
+  if (w != picture_.width() || h != picture_.height() || get_scale_factor() != picture_.scale()) {
+    resizePicture(picture_, w, h, std::max(1, get_scale_factor()), backColor_);
     destinationResized_.emit();
   }
 }
@@ -68,8 +77,10 @@ void PictureBox::refreshDestination() {
 }
 
 void PictureBox::onPaintSizeChanged(int width, int height) {
-  resizePicture(picture(), width, height, backColor_);
+  resizePicture(picture(), width, height, pictureScale(), backColor_);
   destinationResized_.emit();
 }
+
+void PictureBox::onScaleChanged() { onPaintSizeChanged(picture().width(), picture().height()); }
 
 }  // namespace vindel::controls

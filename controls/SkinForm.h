@@ -92,6 +92,7 @@ class PictureBox : public SkinWidget, public SkinContainer, public PaintDestinat
 
  protected:
   void onPaintSizeChanged(int width, int height) override;
+  void onScaleChanged() override;
 
  private:
   std::string name_;

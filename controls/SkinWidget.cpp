@@ -1,8 +1,11 @@
 #include "controls/SkinWidget.h"
 
+#include <atkmm/object.h>
 #include <gdkmm/cursor.h>
 #include <gdkmm/window.h>
 #include <gtkmm/main.h>
+
+#include <algorithm>
 
 #include "controls/GlibClock.h"
 
@@ -91,9 +94,76 @@ SkinWidget::SkinWidget() {
   add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK |
              Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::KEY_PRESS_MASK |
              Gdk::KEY_RELEASE_MASK | Gdk::FOCUS_CHANGE_MASK);
+  property_scale_factor().signal_changed().connect([this] { onScaleChanged(); });
 }
 
-SkinWidget::~SkinWidget() = default;
+SkinWidget::~SkinWidget() {
+  if (accessible_) DetachSkinAccessible(accessible_->gobj());
+}
+
+int SkinWidget::pictureScale() const { return std::max(1, get_scale_factor()); }
+
+void SkinWidget::setAccessibleName(const std::string& name) {
+  accessibleName_ = name;
+  syncAccessible();
+}
+
+void SkinWidget::setAccessibleRole(AtkRole role) {
+  accessibleRole_ = role;
+  syncAccessible();
+}
+
+AtkRole SkinWidget::accessibleRole() const {
+  return accessibleRole_ ? *accessibleRole_ : ownAccessibleRole();
+}
+
+std::string SkinWidget::accessibleName() const { return accessibleName_; }
+
+bool SkinWidget::outsideWindow() const {
+  auto* self = const_cast<SkinWidget*>(this);  // gtkmm's coordinate query is not const
+  Gtk::Widget* top = self->get_toplevel();
+  if (!top || top == this || !get_realized()) return false;
+  int x = 0, y = 0;
+  if (!self->translate_coordinates(*top, 0, 0, x, y)) return false;
+  return x >= top->get_allocated_width() || y >= top->get_allocated_height() ||
+         x + get_allocated_width() <= 0 || y + get_allocated_height() <= 0;
+}
+
+Glib::RefPtr<Atk::Object> SkinWidget::get_accessible_vfunc() {
+  if (!accessible_) {
+    accessible_ = Glib::wrap(CreateSkinAccessible(GTK_WIDGET(gobj()), *this, hasAccessibleValue()));
+    syncAccessible();
+  }
+  return accessible_;
+}
+
+void SkinWidget::syncAccessible() {
+  if (!accessible_) return;
+  AtkObject* object = accessible_->gobj();
+  atk_object_set_role(object, accessibleRole());
+  // ATK keeps its own copies and tells the bridge only of real changes.
+  const std::string name = accessibleName(), description = accessibleDescription();
+  if (g_strcmp0(atk_object_get_name(object), name.c_str()) != 0)
+    atk_object_set_name(object, name.c_str());
+  if (g_strcmp0(atk_object_get_description(object), description.c_str()) != 0)
+    atk_object_set_description(object, description.c_str());
+}
+
+void SkinWidget::announceValue() {
+  if (!accessible_) return;
+  const auto range = accessibleValue();
+  if (!range) return;
+  g_signal_emit_by_name(accessible_->gobj(), "value-changed", range->value, nullptr);
+  g_object_notify(G_OBJECT(accessible_->gobj()), "accessible-value");
+}
+
+void SkinWidget::announceState(AtkStateType state, bool on) {
+  auto it = announced_.find(state);
+  if (it != announced_.end() && it->second == on) return;
+  const bool known = it != announced_.end();
+  announced_[state] = on;
+  if (accessible_ && (known || on)) atk_object_notify_state_change(accessible_->gobj(), state, on);
+}
 
 void SkinWidget::setPicture(skin::Image picture) {
   picture_ = std::move(picture);

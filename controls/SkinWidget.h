@@ -20,8 +20,11 @@
 
 #include <gtkmm/fixed.h>
 
+#include <map>
 #include <optional>
+#include <string>
 
+#include "controls/SkinAccessible.h"
 #include "controls/core/Clock.h"
 #include "controls/core/Image.h"
 
@@ -77,10 +80,27 @@ std::string PointerShapeName(int mousePointer);
 // maximised or full screen.
 bool WindowIsNormal(Gtk::Widget& widget);
 
-class SkinWidget : public Gtk::Fixed {
+class SkinWidget : public Gtk::Fixed, public AccessibleControl {
  public:
   SkinWidget();
   ~SkinWidget() override;
+
+  // Device pixels per logical pixel of the screen the control shows on: the
+  // scale its pictures are made at, so that lines and text stay sharp.
+  int pictureScale() const;
+
+  // What assistive technologies read of the control. A window may name a
+  // control or give it a role where its own facts say too little (a picture
+  // button without a tooltip, the panel that is a toolbar).
+  void setAccessibleName(const std::string& name);
+  void setAccessibleRole(AtkRole role);
+  AtkRole accessibleRole() const override;
+  std::string accessibleName() const override;
+  bool accessibleOutOfSight() const override { return outsideWindow(); }
+  // The control lies wholly outside the area of its window.
+  bool outsideWindow() const;
+  // Passes changed facts on to the control's ATK object, if one was made.
+  void syncAccessible();
 
   // The persistent picture: what the control shows between paints.
   skin::Image& picture() { return picture_; }
@@ -135,6 +155,17 @@ class SkinWidget : public Gtk::Fixed {
   // The control moved on its container (its size stayed): what lies under
   // it changed.
   virtual void onPlaceChanged() {}
+  // The screen's scale changed: the control paints again at the new one.
+  virtual void onScaleChanged() {}
+  // A check, press or selection that assistive technologies are told of
+  // when it changes.
+  void announceState(AtkStateType state, bool on);
+  // The value (AccessibleControl::accessibleValue) changed.
+  void announceValue();
+  // The control's own role when none was given (a panel).
+  virtual AtkRole ownAccessibleRole() const { return ATK_ROLE_PANEL; }
+  virtual bool hasAccessibleValue() const { return false; }
+  Glib::RefPtr<Atk::Object> get_accessible_vfunc() override;
 
  private:
   void applyRegion();
@@ -151,6 +182,10 @@ class SkinWidget : public Gtk::Fixed {
   std::optional<skin::Image> mouseIcon_;
   bool customPointer_ = false;
   sigc::signal<void, int, int> resized_;
+  Glib::RefPtr<Atk::Object> accessible_;
+  std::string accessibleName_;
+  std::optional<AtkRole> accessibleRole_;
+  std::map<AtkStateType, bool> announced_;
 };
 
 }  // namespace vindel::controls

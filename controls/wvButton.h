@@ -17,10 +17,10 @@ class wvButton : public ButtonWidget {
 
   // wvButtonStyle 0..15 (0..14 in the older build). Style 10 makes the
   // control a check button, 13 an option button; both are 13 pixels high.
-  void setStyle(long style) { core().setStyle(style); }
-  long style() const { return props().style; }
-  void setTabBorderColor(ButtonColour colour) { core().setTabBorderColor(colour); }
-  void setTabSelectedColor(ButtonColour colour) { core().setTabSelectedColor(colour); }
+  using ButtonWidget::setStyle;
+  using ButtonWidget::setTabBorderColor;
+  using ButtonWidget::setTabSelectedColor;
+  using ButtonWidget::style;
 
   // Where the flat, link, check and option styles take their background:
   // 0 none, 1 the window, 2 the picture box given to setCopyBGBoxName, 3 the

@@ -13,14 +13,14 @@ class wvCheckBox : public ButtonWidget {
   explicit wvCheckBox(const std::string& name = "wvCheckBox");
 
   // Style 0, 1, 5, 6, 10 or 15; styles 0, 1, 5 and 6 are 14 pixels high.
-  void setStyle(long style) { core().setStyle(style); }
-  long style() const { return props().style; }
-  void setTransparentBG(bool on) { core().setTransparentBG(on); }
-  void setGrayWhenDisabled(bool on) { core().setGrayWhenDisabled(on); }
-  void setTabBorderColor(ButtonColour colour) { core().setTabBorderColor(colour); }
-  void setTabSelectedColor(ButtonColour colour) { core().setTabSelectedColor(colour); }
+  using ButtonWidget::setGrayWhenDisabled;
+  using ButtonWidget::setStyle;
+  using ButtonWidget::setTabBorderColor;
+  using ButtonWidget::setTabSelectedColor;
+  using ButtonWidget::setTransparentBG;
+  using ButtonWidget::style;
 
-  void IconFromPNG(const std::string& path, int size) { iconFromPNG(path, size); }
+  using ButtonWidget::IconFromPNG;
 };
 
 }  // namespace vindel::controls

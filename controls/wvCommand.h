@@ -12,17 +12,15 @@ class wvCommand : public ButtonWidget {
   explicit wvCommand(const std::string& name = "wvCommand");
 
   // wvCommandStyle: 0, 6, 7, 9 or 10; other values draw no button.
-  void setStyle(long style) { core().setStyle(style); }
-  long style() const { return props().style; }
+  using ButtonWidget::setStyle;
+  using ButtonWidget::style;
   // Draw the default-button marking when the window makes this its default button.
   void setDefaultView(bool on) { core().setDefaultView(on); }
 
-  void IconFromICO(const std::string& path, int size) { iconFromICO(path, size); }
-  void IconFromPNG(const std::string& path, int size) { iconFromPNG(path, size); }
-  void IconFromFile(const std::string& path, int size) { iconFromFile(path, size); }
-  void IconFromDLL(const std::string& path, int number, int size) {
-    iconFromDLL(path, number, size);
-  }
+  using ButtonWidget::IconFromDLL;
+  using ButtonWidget::IconFromFile;
+  using ButtonWidget::IconFromICO;
+  using ButtonWidget::IconFromPNG;
 };
 
 }  // namespace vindel::controls

@@ -15,12 +15,18 @@ void wvProgress::setValue(long long v) {
   value_ = v;
   propertyChanged_.emit("Value");
   paint();
+  announceValue();
 }
 
 void wvProgress::setMaxValue(long long v) {
   maxValue_ = v;
   propertyChanged_.emit("MaxValue");
   paint();
+  announceValue();
+}
+
+std::optional<AccessibleRange> wvProgress::accessibleValue() const {
+  return AccessibleRange{static_cast<double>(value_), 0, static_cast<double>(maxValue_)};
 }
 
 void wvProgress::setStyle(int v) {
@@ -81,7 +87,7 @@ void wvProgress::paint(bool force) {
   lastPercent_ = percent;
   const int w = paintWidth(), h = paintHeight();
   if (w <= 0 || h <= 0) return;
-  skin::Image image(w, h);
+  skin::Image image(w, h, pictureScale());
   image.fill(skin::TranslateColor(look_.backColor));
   setRegion(std::nullopt);
   std::optional<skin::Region> region = skin::PaintProgress(image, look_, percent);

@@ -60,8 +60,14 @@ class wvProgress : public SkinWidget {
   sigc::signal<void, int, int, double, double>& signal_mouse_up() { return mouseUp_; }
   sigc::signal<void, std::string>& signal_property_changed() { return propertyChanged_; }
 
+  // What assistive technologies read: a progress bar and its value.
+  std::optional<AccessibleRange> accessibleValue() const override;
+
  protected:
   void onPaintSizeChanged(int width, int height) override;
+  void onScaleChanged() override { paint(true); }
+  AtkRole ownAccessibleRole() const override { return ATK_ROLE_PROGRESS_BAR; }
+  bool hasAccessibleValue() const override { return true; }
   bool on_button_press_event(GdkEventButton* event) override;
   bool on_button_release_event(GdkEventButton* event) override;
   bool on_motion_notify_event(GdkEventMotion* event) override;

@@ -43,24 +43,6 @@ void wvShadeBox::store(T& field, const V& value, const char* name) {
 
 void wvShadeBox::setStyle(int v) { store(look_.style, v, "Style"); }
 
-void wvShadeBox::setFadeType(int v) { store(look_.fadeType, v, "FadeType"); }
-
-void wvShadeBox::setColorA(skin::Colour v) { store(look_.colorA, v, "ColorA"); }
-
-void wvShadeBox::setColorB(skin::Colour v) { store(look_.colorB, v, "ColorB"); }
-
-void wvShadeBox::setTriColorTL(skin::Colour v) { store(look_.triColorTL, v, "TriColorTL"); }
-
-void wvShadeBox::setTriColorTR(skin::Colour v) { store(look_.triColorTR, v, "TriColorTR"); }
-
-void wvShadeBox::setTriColorBL(skin::Colour v) { store(look_.triColorBL, v, "TriColorBL"); }
-
-void wvShadeBox::setTriColorBR(skin::Colour v) { store(look_.triColorBR, v, "TriColorBR"); }
-
-void wvShadeBox::setFadeDouble(bool v) { store(look_.fadeDouble, v, "FadeDouble"); }
-
-void wvShadeBox::setMakeRegion(bool v) { store(look_.makeRegion, v, "MakeRegion"); }
-
 void wvShadeBox::setMakeRegionLines(bool v) { store(look_.makeRegionLines, v, "MakeRegionLines"); }
 
 void wvShadeBox::setTextFromTop(int v) { store(look_.textFromTop, v, "TextFromTop"); }
@@ -81,17 +63,10 @@ void wvShadeBox::setShadowPressure(int v) {
   designRepaint();
 }
 
-void wvShadeBox::setBorder(bool v) {
-  if (v == look_.border) return;
-  look_.border = v;
-  changed("Border");
-  designRepaint();
-}
-
-void wvShadeBox::setBorderColor(skin::Colour v) {
-  if (v == look_.borderColor) return;
-  look_.borderColor = v;
-  changed("BorderColor");
+void wvShadeBox::gradientChanged(GradientProperty property, bool isNew) {
+  if (!isNew && (property == GradientProperty::Border || property == GradientProperty::BorderColor))
+    return;
+  changed(GradientPropertyName(property));
   designRepaint();
 }
 
@@ -185,9 +160,19 @@ void wvShadeBox::resizeRoutine() {
 
 void wvShadeBox::onPaintSizeChanged(int, int) { resizeRoutine(); }
 
+AtkRole wvShadeBox::ownAccessibleRole() const {
+  return look_.statusBar ? ATK_ROLE_STATUSBAR : ATK_ROLE_PANEL;
+}
+
+std::string wvShadeBox::accessibleName() const {
+  std::string given = SkinWidget::accessibleName();
+  return given.empty() ? look_.text : given;
+}
+
 void wvShadeBox::paint() {
   const int width = paintWidth(), height = paintHeight();
   if (width <= 0 || height <= 0) return;
+  if (picture().scale() != pictureScale()) picture() = skin::Image(0, 0, pictureScale());
   skin::ShadeBoxScene scene;
   scene.width = width;
   scene.height = height;
@@ -210,6 +195,7 @@ void wvShadeBox::paint() {
   }
   setRegion(painted.region);
   showPicture();
+  syncAccessible();
   signal_picture_changed().emit();
 }
 
@@ -300,19 +286,9 @@ void wvShadeBox::watchSurroundings() {
 void wvShadeBox::ReadProperties(const skin::PropertyBag& bag) {
   const skin::ShadeBoxLook d;
   look_.style = static_cast<int>(bag.readInt("Style", d.style));
-  look_.fadeType = static_cast<int>(bag.readInt("FadeType", d.fadeType));
-  look_.colorA = bag.readColour("ColorA", d.colorA);
-  look_.colorB = bag.readColour("ColorB", d.colorB);
-  look_.triColorTL = bag.readColour("TriColorTL", d.triColorTL);
-  look_.triColorTR = bag.readColour("TriColorTR", d.triColorTR);
-  look_.triColorBL = bag.readColour("TriColorBL", d.triColorBL);
-  look_.triColorBR = bag.readColour("TriColorBR", d.triColorBR);
-  look_.fadeDouble = bag.readBool("FadeDouble", d.fadeDouble);
+  skin::ReadGradient(bag, look_, d);
   look_.fadeDoublePoint = static_cast<int>(bag.readInt("FadeDoublePoint", d.fadeDoublePoint));
-  look_.makeRegion = bag.readBool("MakeRegion", d.makeRegion);
   look_.makeRegionLines = bag.readBool("MakeRegionLines", d.makeRegionLines);
-  look_.border = bag.readBool("Border", d.border);
-  look_.borderColor = bag.readColour("BorderColor", d.borderColor);
   look_.statusBar = bag.readBool("StatusBar", d.statusBar);
   look_.text = bag.readString("Text", "");
   look_.textColor = bag.readColour("TextColor", d.textColor);
@@ -333,19 +309,9 @@ void wvShadeBox::ReadProperties(const skin::PropertyBag& bag) {
 void wvShadeBox::WriteProperties(skin::PropertyBag& bag) const {
   const skin::ShadeBoxLook d;
   bag.write("Style", look_.style, d.style);
-  bag.write("FadeType", look_.fadeType, d.fadeType);
-  bag.writeColour("ColorA", look_.colorA, d.colorA);
-  bag.writeColour("ColorB", look_.colorB, d.colorB);
-  bag.writeColour("TriColorTL", look_.triColorTL, d.triColorTL);
-  bag.writeColour("TriColorTR", look_.triColorTR, d.triColorTR);
-  bag.writeColour("TriColorBL", look_.triColorBL, d.triColorBL);
-  bag.writeColour("TriColorBR", look_.triColorBR, d.triColorBR);
-  bag.write("FadeDouble", look_.fadeDouble, d.fadeDouble);
+  skin::WriteGradient(bag, look_, d);
   bag.write("FadeDoublePoint", look_.fadeDoublePoint, d.fadeDoublePoint);
-  bag.write("MakeRegion", look_.makeRegion, d.makeRegion);
   bag.write("MakeRegionLines", look_.makeRegionLines, d.makeRegionLines);
-  bag.write("Border", look_.border, d.border);
-  bag.writeColour("BorderColor", look_.borderColor, d.borderColor);
   bag.write("StatusBar", look_.statusBar, d.statusBar);
   bag.write("Text", look_.text, std::string());
   bag.writeColour("TextColor", look_.textColor, d.textColor);

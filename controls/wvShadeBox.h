@@ -13,13 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "controls/GradientProperties.h"
 #include "controls/SkinWidget.h"
 #include "controls/core/PropertyBag.h"
 #include "controls/core/ShadeBoxPaint.h"
 
 namespace vindel::controls {
 
-class wvShadeBox : public SkinWidget, public SkinContainer {
+class wvShadeBox : public SkinWidget,
+                   public SkinContainer,
+                   public GradientProperties<skin::ShadeBoxLook> {
  public:
   enum Align { AlignNone = 0, AlignTop = 1, AlignBottom = 2 };
 
@@ -33,32 +36,12 @@ class wvShadeBox : public SkinWidget, public SkinContainer {
   // Properties, with their limits.
   int style() const { return look_.style; }
   void setStyle(int v);
-  int fadeType() const { return look_.fadeType; }
-  void setFadeType(int v);
-  skin::Colour colorA() const { return look_.colorA; }
-  void setColorA(skin::Colour v);
-  skin::Colour colorB() const { return look_.colorB; }
-  void setColorB(skin::Colour v);
-  skin::Colour triColorTL() const { return look_.triColorTL; }
-  void setTriColorTL(skin::Colour v);
-  skin::Colour triColorTR() const { return look_.triColorTR; }
-  void setTriColorTR(skin::Colour v);
-  skin::Colour triColorBL() const { return look_.triColorBL; }
-  void setTriColorBL(skin::Colour v);
-  skin::Colour triColorBR() const { return look_.triColorBR; }
-  void setTriColorBR(skin::Colour v);
-  bool fadeDouble() const { return look_.fadeDouble; }
-  void setFadeDouble(bool v);
+  // The fade, region and frame properties are GradientProperties'; an
+  // unchanged Border or BorderColor does nothing at all.
   int fadeDoublePoint() const { return look_.fadeDoublePoint; }
   void setFadeDoublePoint(int v);  // kept within 10..90
-  bool makeRegion() const { return look_.makeRegion; }
-  void setMakeRegion(bool v);
   bool makeRegionLines() const { return look_.makeRegionLines; }
   void setMakeRegionLines(bool v);
-  bool border() const { return look_.border; }
-  void setBorder(bool v);
-  skin::Colour borderColor() const { return look_.borderColor; }
-  void setBorderColor(skin::Colour v);
   bool statusBar() const { return look_.statusBar; }
   void setStatusBar(bool v);  // only kept while aligned to the bottom
   const std::string& text() const { return look_.text; }
@@ -126,14 +109,20 @@ class wvShadeBox : public SkinWidget, public SkinContainer {
   // The colour under the panel where its container has no picture.
   void setGround(skin::Colour colour) { ground_ = colour; }
 
+  // A panel (the status bar's is a status bar), named by its text.
+  std::string accessibleName() const override;
+
  protected:
   void onPaintSizeChanged(int width, int height) override;
+  void onScaleChanged() override { paint(); }
+  AtkRole ownAccessibleRole() const override;
   // An aligned panel asks for no width of its own: the window gives it its.
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   bool on_button_press_event(GdkEventButton* event) override;
   bool on_button_release_event(GdkEventButton* event) override;
   bool on_motion_notify_event(GdkEventMotion* event) override;
   void on_hierarchy_changed(Gtk::Widget* previous) override;
+  void gradientChanged(GradientProperty property, bool isNew) override;
 
  private:
   void paint();
@@ -147,7 +136,6 @@ class wvShadeBox : public SkinWidget, public SkinContainer {
   void watchSurroundings();
 
   std::string name_;
-  skin::ShadeBoxLook look_;
   skin::ShadeBoxLines lines_;
   int mousePointer_ = 0;
   Align align_ = AlignNone;

@@ -24,41 +24,18 @@ void wvShadeForm::paintLater(const char* name) {
   Refreshing();
 }
 
-void wvShadeForm::setFadeType(int v) {
-  look_.fadeType = v;
-  paintNow("FadeType");
-}
-void wvShadeForm::setColorA(skin::Colour v) {
-  look_.colorA = v;
-  paintNow("ColorA");
-}
-void wvShadeForm::setColorB(skin::Colour v) {
-  look_.colorB = v;
-  paintNow("ColorB");
-}
-void wvShadeForm::setTriColorTL(skin::Colour v) {
-  look_.triColorTL = v;
-  paintNow("TriColorTL");
-}
-void wvShadeForm::setTriColorTR(skin::Colour v) {
-  look_.triColorTR = v;
-  paintNow("TriColorTR");
-}
-void wvShadeForm::setTriColorBL(skin::Colour v) {
-  look_.triColorBL = v;
-  paintNow("TriColorBL");
-}
-void wvShadeForm::setTriColorBR(skin::Colour v) {
-  look_.triColorBR = v;
-  paintNow("TriColorBR");
+void wvShadeForm::gradientChanged(GradientProperty property, bool) {
+  const bool later = property == GradientProperty::MakeRegion ||
+                     property == GradientProperty::Border ||
+                     property == GradientProperty::BorderColor;
+  if (later)
+    paintLater(GradientPropertyName(property));
+  else
+    paintNow(GradientPropertyName(property));
 }
 void wvShadeForm::setFadeEnabled(bool v) {
   look_.fadeEnabled = v;
   paintNow("FadeEnabled");
-}
-void wvShadeForm::setFadeDouble(bool v) {
-  look_.fadeDouble = v;
-  paintNow("FadeDouble");
 }
 void wvShadeForm::setDestinasjon(int v) {
   look_.destinasjon = v;
@@ -67,18 +44,6 @@ void wvShadeForm::setDestinasjon(int v) {
 void wvShadeForm::setBoxName(PaintDestination* box) {
   box_ = box;
   paintLater("BoxName");
-}
-void wvShadeForm::setMakeRegion(bool v) {
-  look_.makeRegion = v;
-  paintLater("MakeRegion");
-}
-void wvShadeForm::setBorder(bool v) {
-  look_.border = v;
-  paintLater("Border");
-}
-void wvShadeForm::setBorderColor(skin::Colour v) {
-  look_.borderColor = v;
-  paintLater("BorderColor");
 }
 
 int wvShadeForm::Refreshing() {
@@ -112,36 +77,16 @@ void wvShadeForm::Paint() {
 
 void wvShadeForm::ReadProperties(const skin::PropertyBag& bag) {
   const skin::ShadeFormLook d;
-  look_.fadeType = static_cast<int>(bag.readInt("FadeType", d.fadeType));
-  look_.colorA = bag.readColour("ColorA", d.colorA);
-  look_.colorB = bag.readColour("ColorB", d.colorB);
-  look_.triColorTL = bag.readColour("TriColorTL", d.triColorTL);
-  look_.triColorTR = bag.readColour("TriColorTR", d.triColorTR);
-  look_.triColorBL = bag.readColour("TriColorBL", d.triColorBL);
-  look_.triColorBR = bag.readColour("TriColorBR", d.triColorBR);
+  skin::ReadGradient(bag, look_, d);
   look_.fadeEnabled = bag.readBool("FadeEnabled", d.fadeEnabled);
   look_.destinasjon = static_cast<int>(bag.readInt("Destinasjon", d.destinasjon));
-  look_.fadeDouble = bag.readBool("FadeDouble", d.fadeDouble);
-  look_.makeRegion = bag.readBool("MakeRegion", d.makeRegion);
-  look_.border = bag.readBool("Border", d.border);
-  look_.borderColor = bag.readColour("BorderColor", d.borderColor);
 }
 
 void wvShadeForm::WriteProperties(skin::PropertyBag& bag) const {
   const skin::ShadeFormLook d;
-  bag.write("FadeType", look_.fadeType, d.fadeType);
-  bag.writeColour("ColorA", look_.colorA, d.colorA);
-  bag.writeColour("ColorB", look_.colorB, d.colorB);
-  bag.writeColour("TriColorTL", look_.triColorTL, d.triColorTL);
-  bag.writeColour("TriColorTR", look_.triColorTR, d.triColorTR);
-  bag.writeColour("TriColorBL", look_.triColorBL, d.triColorBL);
-  bag.writeColour("TriColorBR", look_.triColorBR, d.triColorBR);
+  skin::WriteGradient(bag, look_, d);
   bag.write("FadeEnabled", look_.fadeEnabled, d.fadeEnabled);
   bag.write("Destinasjon", look_.destinasjon, d.destinasjon);
-  bag.write("FadeDouble", look_.fadeDouble, d.fadeDouble);
-  bag.write("MakeRegion", look_.makeRegion, d.makeRegion);
-  bag.write("Border", look_.border, d.border);
-  bag.writeColour("BorderColor", look_.borderColor, d.borderColor);
 }
 
 const char* wvShadeForm::Description(const std::string& property) {

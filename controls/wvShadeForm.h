@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "controls/GradientProperties.h"
 #include "controls/SkinForm.h"
 #include "controls/core/Clock.h"
 #include "controls/core/PropertyBag.h"
@@ -17,42 +18,22 @@
 
 namespace vindel::controls {
 
-class wvShadeForm {
+class wvShadeForm : public GradientProperties<skin::ShadeFormLook> {
  public:
   // The component on a window's client area.
   explicit wvShadeForm(PaintDestination& window, skin::Clock* clock = nullptr);
-  ~wvShadeForm();
+  ~wvShadeForm() override;
   wvShadeForm(const wvShadeForm&) = delete;
   wvShadeForm& operator=(const wvShadeForm&) = delete;
 
-  int fadeType() const { return look_.fadeType; }
-  void setFadeType(int v);
-  skin::Colour colorA() const { return look_.colorA; }
-  void setColorA(skin::Colour v);
-  skin::Colour colorB() const { return look_.colorB; }
-  void setColorB(skin::Colour v);
-  skin::Colour triColorTL() const { return look_.triColorTL; }
-  void setTriColorTL(skin::Colour v);
-  skin::Colour triColorTR() const { return look_.triColorTR; }
-  void setTriColorTR(skin::Colour v);
-  skin::Colour triColorBL() const { return look_.triColorBL; }
-  void setTriColorBL(skin::Colour v);
-  skin::Colour triColorBR() const { return look_.triColorBR; }
-  void setTriColorBR(skin::Colour v);
+  // The fade properties (GradientProperties) paint at once; MakeRegion,
+  // Border and BorderColor from the paint timer.
   bool fadeEnabled() const { return look_.fadeEnabled; }
   void setFadeEnabled(bool v);
   int destinasjon() const { return look_.destinasjon; }
   void setDestinasjon(int v);  // stores only
   PaintDestination* boxName() const { return box_; }
   void setBoxName(PaintDestination* box);
-  bool fadeDouble() const { return look_.fadeDouble; }
-  void setFadeDouble(bool v);
-  bool makeRegion() const { return look_.makeRegion; }
-  void setMakeRegion(bool v);
-  bool border() const { return look_.border; }
-  void setBorder(bool v);
-  skin::Colour borderColor() const { return look_.borderColor; }
-  void setBorderColor(skin::Colour v);
 
   // Starts the paint timer (1 ms, once); returns 0.
   int Refreshing();
@@ -72,6 +53,9 @@ class wvShadeForm {
 
   sigc::signal<void, std::string>& signal_property_changed() { return propertyChanged_; }
 
+ protected:
+  void gradientChanged(GradientProperty property, bool isNew) override;
+
  private:
   void paintNow(const char* name);
   void paintLater(const char* name);
@@ -79,7 +63,6 @@ class wvShadeForm {
 
   PaintDestination& window_;
   PaintDestination* box_ = nullptr;
-  skin::ShadeFormLook look_;
   skin::Timer timer_;
   int measuredW_ = 0;
   int measuredH_ = 0;

@@ -121,6 +121,7 @@ void PageSettingDialog::placeButtons() {
     b.button.signal_click().connect(sigc::mem_fun(*this, b.handler));
     wvShadeBox1_.place(b.button, b.left, 4, b.width, 29);
   }
+  CMDabort_.setCancel(true);
 }
 
 void PageSettingDialog::Form_Load() {

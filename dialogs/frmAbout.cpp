@@ -142,6 +142,7 @@ void frmAbout::setUpSkin() {
   cmdHvaErNytt_.signal_click().connect(sigc::mem_fun(*this, &frmAbout::on_cmdHvaErNytt_click));
   cmdSysInfo_.signal_click().connect(sigc::mem_fun(*this, &frmAbout::on_cmdSysInfo_click));
   cmdOK_.signal_click().connect(sigc::mem_fun(*this, &frmAbout::closeWindow));
+  cmdOK_.setCancel(true);
 }
 
 void frmAbout::setUpTexts() {

@@ -52,6 +52,7 @@ frmCal::frmCal(skin::Clock* clock, TimeSource now)
   MonthView1_.get_style_context()->add_provider(css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   cmdHlp_.signal_click().connect(sigc::mem_fun(*this, &frmCal::on_cmdHlp_click));
   wvButton1_.signal_click().connect(sigc::mem_fun(*this, &frmCal::closeWindow));
+  wvButton1_.setCancel(true);
   form_.show_all();
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "controls/AccessibleCalendar.h"
 #include "controls/SkinForm.h"
 #include "controls/core/Clock.h"
 #include "controls/wvCommand.h"
@@ -70,7 +71,7 @@ class frmCal : public Gtk::Window {
   controls::wvShadeForm wvShadeForm1_;
   controls::wvShadeBox wvShadeBox2_{"wvShadeBox2"};
   controls::wvTButton vindusLogo_{"vindusLogo"};
-  Gtk::Calendar MonthView1_;
+  controls::AccessibleCalendar MonthView1_;
   Gtk::Label LblKlokke_;
   Gtk::Label Label1_;
   controls::wvShadeBox wvShadeBox1_{"wvShadeBox1"};

@@ -79,6 +79,8 @@ void frmMelding::placeControls() {
     row.button.signal_click().connect([this, result = row.result] { answer(result); });
     form_.place(row.button, row.place.x, row.place.y, row.place.width, row.place.height);
   }
+  // Escape answers as the single button does, or as the second of two.
+  cmdCustomUnload_.setCancel(true);
 }
 
 void frmMelding::Form_Load() {
@@ -118,6 +120,8 @@ void frmMelding::applyIconMode(std::int32_t mode) {
 void frmMelding::applyButtonMode(std::int32_t mode) {
   if (mode != 1 && mode != 2) return;
   cmdCustomUnload_.hide();
+  cmdCustomUnload_.setCancel(false);
+  wvButton2_.setCancel(true);
   form_.move(wvButton1_, kPairLeft, kPairTop);
   form_.move(wvButton2_, kPairLeft + form_.placeOf(wvButton1_).get_width(), kPairTop);
   if (mode == 2) {

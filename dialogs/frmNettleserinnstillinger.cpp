@@ -151,6 +151,7 @@ void frmNettleserinnstillinger::placeControls() {
   cmdLukk_.signal_click().connect(
       sigc::mem_fun(*this, &frmNettleserinnstillinger::on_cmdLukk_click));
   form_.place(cmdLukk_, kLukk.x, kLukk.y, kLukk.width, kLukk.height);
+  cmdLukk_.setCancel(true);
 }
 
 void frmNettleserinnstillinger::Form_Load() {

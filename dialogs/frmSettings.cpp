@@ -126,6 +126,7 @@ void frmSettings::placeButtons() {
   cmdHjelp_.signal_click().connect(sigc::mem_fun(*this, &frmSettings::on_cmdHjelp_click));
   softCommand(cmdLukk_, "&Lukk");
   cmdLukk_.signal_click().connect(sigc::mem_fun(*this, &frmSettings::on_cmdLukk_click));
+  cmdLukk_.setCancel(true);
   for (auto* button : {&cmdHjelp_, &cmdLukk_})
     form_.place(*button, 0, 0, kBottomWidth, kBottomHeight);
 }

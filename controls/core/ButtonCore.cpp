@@ -28,6 +28,26 @@ ButtonPressState& buttonPressState() {
   return state;
 }
 
+ButtonRole buttonRole(ButtonKind kind, long style, int mode) {
+  const bool tButton = kind == ButtonKind::TButton;
+  const bool multi = tButton || kind == ButtonKind::Button || kind == ButtonKind::ButtonOld;
+  if (kind == ButtonKind::CheckBox) {
+    if (style == 15) return ButtonRole::Link;
+    if (style == 10) return ButtonRole::PageTab;
+    return mode == 2 ? ButtonRole::RadioButton : ButtonRole::CheckBox;
+  }
+  if (multi) {
+    if (tButton && style == 16) return ButtonRole::Picture;
+    if (style == 12) return ButtonRole::Link;
+    if (style == 10) return ButtonRole::CheckBox;
+    if (style == 13) return ButtonRole::RadioButton;
+    if (style == 11 && mode == 2) return ButtonRole::PageTab;
+  }
+  if (mode == 1) return ButtonRole::ToggleButton;
+  if (mode == 2) return ButtonRole::RadioButton;
+  return ButtonRole::PushButton;
+}
+
 ButtonLooks buttonLooks(ButtonKind kind, long style, int mode, bool value) {
   const bool sel = (mode == 1 || mode == 2) && value;
   ButtonLooks l{sel ? 2 : 0, sel ? 2 : 1, 2, true};
@@ -325,14 +345,23 @@ void ButtonCore::keyPress(int keyAscii) { raise(ButtonEventKind::KeyPress, keyAs
 
 void ButtonCore::keyUp(int keyCode, int shift) { raise(ButtonEventKind::KeyUp, keyCode, shift); }
 
-void ButtonCore::accessKey(int keyAscii) {
-  if (!props_.enabled) return;
+bool ButtonCore::accessKey(int keyAscii) {
+  if (!props_.enabled) return false;
   const bool optionClicks = props_.mode == 2 && traits().accessKeyOptionStyle >= 0 &&
                             props_.style == traits().accessKeyOptionStyle;
-  if (!(props_.mode == 0 || keyAscii == kKeyEnter || optionClicks)) return;
+  if (!(props_.mode == 0 || keyAscii == kKeyEnter || optionClicks)) return false;
   if (kind_ == ButtonKind::ButtonOld) host_.grabFocus();
   lastButton_ = 1;
   click();
+  afterKeyboardClick();
+  return true;
+}
+
+void ButtonCore::activate() {
+  if (!props_.enabled) return;
+  lastButton_ = 1;
+  click();
+  lastButton_ = -1;
   afterKeyboardClick();
 }
 

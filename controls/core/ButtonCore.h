@@ -115,6 +115,12 @@ struct ButtonPressState {
 };
 ButtonPressState& buttonPressState();
 
+// What a control is to its user, whatever it looks like: what assistive
+// technologies are told and how the keyboard reaches it. A picture (the
+// picture holder) is neither focused nor clicked.
+enum class ButtonRole { PushButton, ToggleButton, CheckBox, RadioButton, PageTab, Link, Picture };
+ButtonRole buttonRole(ButtonKind kind, long style, int mode);
+
 // Looks a style is given in each state; kNoLook draws nothing.
 struct ButtonLooks {
   int resting = 0;
@@ -187,8 +193,13 @@ class ButtonCore {
   bool keyDown(int keyCode, int shift);
   void keyPress(int keyAscii);
   void keyUp(int keyCode, int shift);
-  // The window routed the access key (keyAscii 0) or Enter as default button (13).
-  void accessKey(int keyAscii);
+  // The window routed the access key (keyAscii 0) or Enter as default button
+  // (13). False when that does not click the control (a check button).
+  bool accessKey(int keyAscii);
+  // A click from neither the mouse nor the keys the control takes itself
+  // (Space on a push or option button, an assistive technology's "click"):
+  // what a click of the left button does, in every mode.
+  void activate();
   void gotFocus();
   void lostFocus();
   void resize(int width, int height);

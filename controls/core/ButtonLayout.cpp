@@ -30,62 +30,30 @@ ButtonLayout layoutButton(const ButtonLayoutInput& in, const ButtonLayout& previ
   const int tw = out.captionWidth, th = out.captionHeight;
   const int hW = halfDown(W), hH = halfDown(H), hiw = halfDown(iw), hih = halfDown(ih);
   const int htw = halfDown(tw), hth = halfDown(th);
+  // The older build centres everything, puts the whole gap beside the icon
+  // where the current one puts half of it, and the gap also between an icon
+  // above or below and the caption.
   const int align = in.olderBuild ? 1 : in.align;
-
-  if (in.olderBuild) {
-    // The older build centres everything and doubles the gap.
-    if (in.hasCaption) {
-      switch (in.iconAlign) {
-        case 1:
-          out.iconX = hW - hiw;
-          out.iconY = hH - hih - hth - S;
-          break;
-        case 3:
-          out.iconX = hW - hiw;
-          out.iconY = hH + hth + S - hih;
-          break;
-        case 0:
-          out.iconY = hH - hih;
-          out.iconX = hW - htw - hiw - S;
-          break;
-        case 2:
-          out.iconY = hH - hih;
-          out.iconX = hW + htw + S - hiw;
-          break;
-        default:
-          break;
-      }
-    } else {
-      out.iconY = hH - hih;
-      out.iconX = hW - hiw;
+  auto besideIcon = [&](int base, int gap) {
+    return in.olderBuild ? base + gap : addHalfRounded(base, gap);
+  };
+  const int stackedGap = in.olderBuild ? S : 0;
+  // Left edge, centre and right edge of a run of the given width.
+  auto alongAlign = [&](int& x, int left, int centre, int right) {
+    switch (align) {
+      case 0:
+        x = left;
+        break;
+      case 1:
+        x = centre;
+        break;
+      case 2:
+        x = right;
+        break;
+      default:
+        break;
     }
-    if (iw < 1) {
-      out.textY = hH - hth;
-      out.textX = hW - htw;
-    } else {
-      switch (in.iconAlign) {
-        case 1:
-          out.textX = hW - htw;
-          out.textY = hH + hih - hth + S;
-          break;
-        case 3:
-          out.textX = hW - htw;
-          out.textY = hH - hth - hih - S;
-          break;
-        case 0:
-          out.textY = hH - hth;
-          out.textX = hW + hiw + S - htw;
-          break;
-        case 2:
-          out.textY = hH - hth;
-          out.textX = hW - htw - hiw - S;
-          break;
-        default:
-          break;
-      }
-    }
-    return out;
-  }
+  };
 
   // Icon position.
   if (in.hasCaption) {
@@ -100,113 +68,41 @@ ButtonLayout layoutButton(const ButtonLayoutInput& in, const ButtonLayout& previ
         break;
       case 0:
         out.iconY = hH - hih;
-        switch (align) {
-          case 0:
-            out.iconX = A;
-            break;
-          case 1:
-            out.iconX = addHalfRounded(hW - htw - hiw, -S);
-            break;
-          case 2:
-            out.iconX = W - tw - iw - A - S;
-            break;
-          default:
-            break;
-        }
+        alongAlign(out.iconX, A, besideIcon(hW - htw - hiw, -S), W - tw - iw - A - S);
         break;
       case 2:
         out.iconY = hH - hih;
-        switch (align) {
-          case 0:
-            out.iconX = tw + A + S;
-            break;
-          case 1:
-            out.iconX = addHalfRounded(hW + htw - hiw, S);
-            break;
-          case 2:
-            out.iconX = W - iw - A;
-            break;
-          default:
-            break;
-        }
+        alongAlign(out.iconX, tw + A + S, besideIcon(hW + htw - hiw, S), W - iw - A);
         break;
       default:
         break;
     }
   } else {
     out.iconY = hH - hih;
-    switch (align) {
-      case 0:
-        out.iconX = A;
-        break;
-      case 1:
-        out.iconX = hW - hiw;
-        break;
-      case 2:
-        out.iconX = W - iw - A;
-        break;
-      default:
-        break;
-    }
+    alongAlign(out.iconX, A, hW - hiw, W - iw - A);
   }
 
   // Caption position.
   if (iw < 1) {
     out.textY = hH - hth;
-    switch (align) {
-      case 0:
-        out.textX = A;
-        break;
-      case 1:
-        out.textX = hW - htw;
-        break;
-      case 2:
-        out.textX = W - tw - A;
-        break;
-      default:
-        break;
-    }
+    alongAlign(out.textX, A, hW - htw, W - tw - A);
   } else {
     switch (in.iconAlign) {
       case 1:
         out.textX = hW - htw;
-        out.textY = hH + hih - hth;
+        out.textY = hH + hih - hth + stackedGap;
         break;
       case 3:
         out.textX = hW - htw;
-        out.textY = hH - hth - hih;
+        out.textY = hH - hth - hih - stackedGap;
         break;
       case 0:
         out.textY = hH - hth;
-        switch (align) {
-          case 0:
-            out.textX = iw + A + S;
-            break;
-          case 1:
-            out.textX = addHalfRounded(hW + hiw - htw, S);
-            break;
-          case 2:
-            out.textX = W - tw - A;
-            break;
-          default:
-            break;
-        }
+        alongAlign(out.textX, iw + A + S, besideIcon(hW + hiw - htw, S), W - tw - A);
         break;
       case 2:
         out.textY = hH - hth;
-        switch (align) {
-          case 0:
-            out.textX = A;
-            break;
-          case 1:
-            out.textX = addHalfRounded(hW - htw - hiw, -S);
-            break;
-          case 2:
-            out.textX = W - tw - iw - A - S;
-            break;
-          default:
-            break;
-        }
+        alongAlign(out.textX, A, besideIcon(hW - htw - hiw, -S), W - tw - iw - A - S);
         break;
       default:
         break;

@@ -13,62 +13,85 @@ namespace vindel::controls {
 
 namespace {
 
-constexpr ButtonTraits kCommand{"wvCommand",
-                                "wvCommandStyle",
-                                9,
-                                /*focusHandling*/ true,
-                                /*defaultView*/ true,
-                                RepeatSchedule::Steady,
-                                /*softStyle*/ true,
-                                /*transparentBG*/ false,
-                                /*tabColours*/ false,
-                                /*copyBG*/ false,
-                                /*mousePointer*/ true,
-                                /*alignProperties*/ true,
-                                /*doubleClickEvent*/ true,
-                                /*mouseLeaveEvent*/ true,
-                                /*hoverTimer*/ true,
-                                /*spaceClicksOption*/ false,
-                                /*accessKeyOptionStyle*/ -1,
-                                /*redrawBeforeClick*/ false,
-                                /*redrawAfterValueTrue*/ true,
-                                /*foreColorStoredTranslated*/ true,
-                                /*followsDefaultAmbient*/ true};
+// The four controls differ from the command button in a few traits each;
+// every other field keeps the command button's value.
+constexpr ButtonTraits kCommand{.className = "wvCommand",
+                                .styleProperty = "wvCommandStyle",
+                                .styleDefault = 9,
+                                .focusHandling = true,
+                                .defaultView = true,
+                                .repeat = RepeatSchedule::Steady,
+                                .softStyle = true,
+                                .transparentBG = false,
+                                .tabColours = false,
+                                .copyBG = false,
+                                .mousePointer = true,
+                                .alignProperties = true,
+                                .doubleClickEvent = true,
+                                .mouseLeaveEvent = true,
+                                .hoverTimer = true,
+                                .spaceClicksOption = false,
+                                .accessKeyOptionStyle = -1,
+                                .redrawBeforeClick = false,
+                                .redrawAfterValueTrue = true,
+                                .foreColorStoredTranslated = true,
+                                .followsDefaultAmbient = true};
 
-constexpr ButtonTraits kTButton{"wvTButton", "wvButtonStyle",
-                                0,           false,
-                                false,       RepeatSchedule::Accelerating,
-                                true,        true,
-                                true,        false,
-                                true,        true,
-                                false,       true,
-                                true,        false,
-                                11,          false,
-                                true,        true,
-                                true};
+constexpr ButtonTraits kTButton = [] {
+  ButtonTraits t = kCommand;
+  t.className = "wvTButton";
+  t.styleProperty = "wvButtonStyle";
+  t.styleDefault = 0;
+  t.focusHandling = false;
+  t.defaultView = false;
+  t.repeat = RepeatSchedule::Accelerating;
+  t.transparentBG = true;
+  t.tabColours = true;
+  t.doubleClickEvent = false;
+  t.accessKeyOptionStyle = 11;
+  return t;
+}();
 
-constexpr ButtonTraits kCheckBox{"wvCheckBox", "Style", 1,    true,  false, RepeatSchedule::None,
-                                 true,         true,    true, false, true,  true,
-                                 true,         true,    true, true,  10,    false,
-                                 true,         true,    true};
+constexpr ButtonTraits kCheckBox = [] {
+  ButtonTraits t = kCommand;
+  t.className = "wvCheckBox";
+  t.styleProperty = "Style";
+  t.styleDefault = 1;
+  t.defaultView = false;
+  t.repeat = RepeatSchedule::None;
+  t.transparentBG = true;
+  t.tabColours = true;
+  t.spaceClicksOption = true;
+  t.accessKeyOptionStyle = 10;
+  return t;
+}();
 
-constexpr ButtonTraits kButton{"wvButton", "wvButtonStyle",
-                               0,          true,
-                               false,      RepeatSchedule::Steady,
-                               false,      false,
-                               true,       true,
-                               false,      true,
-                               true,       false,
-                               false,      false,
-                               11,         true,
-                               false,      true,
-                               true};
+constexpr ButtonTraits kButton = [] {
+  ButtonTraits t = kCommand;
+  t.className = "wvButton";
+  t.styleProperty = "wvButtonStyle";
+  t.styleDefault = 0;
+  t.defaultView = false;
+  t.softStyle = false;
+  t.tabColours = true;
+  t.copyBG = true;
+  t.mousePointer = false;
+  t.mouseLeaveEvent = false;
+  t.hoverTimer = false;
+  t.accessKeyOptionStyle = 11;
+  t.redrawBeforeClick = true;
+  t.redrawAfterValueTrue = false;
+  return t;
+}();
 
-constexpr ButtonTraits kButtonOld{
-    "wvButton", "wvButtonStyle", 0,     true,  false, RepeatSchedule::Steady,
-    false,      false,           true,  true,  false, false,
-    true,       false,           false, false, 11,    true,
-    false,      false,           false};
+// The tray tool's older build: no Align, AlignSpace and ambient default.
+constexpr ButtonTraits kButtonOld = [] {
+  ButtonTraits t = kButton;
+  t.alignProperties = false;
+  t.foreColorStoredTranslated = false;
+  t.followsDefaultAmbient = false;
+  return t;
+}();
 
 // Which member of ButtonProps a row reads and writes.
 enum class Field {

@@ -6,23 +6,15 @@
 
 namespace vindel::controls {
 
-using skin::FadeCorners;
 using skin::FadeRect;
-using skin::MakeARGB;
 using skin::RGB;
 using skin::ShiftColor;
 
 namespace {
 
-constexpr Colour kWhite = RGB(255, 255, 255);
-constexpr Colour kDisabledFrame = RGB(182, 180, 167);
-constexpr Colour kGreen = RGB(33, 161, 33);
+constexpr Colour kWhite = kStyleWhite;
 
-skin::ArgbColour argb(int alpha, Colour c) {
-  return MakeARGB(alpha, skin::GetRed(c), skin::GetGreen(c), skin::GetBlue(c));
-}
-
-Colour frameColour(const ButtonPaint& p) { return p.enabled ? RGB(28, 81, 128) : kDisabledFrame; }
+Colour frameColour(const ButtonPaint& p) { return p.enabled ? kCheckFrame : kDisabledFrame; }
 Colour outlineColour(const ButtonPaint& p) {
   return p.value && p.enabled ? RGB(0, 64, 179) : frameColour(p);
 }
@@ -46,36 +38,6 @@ void drawCheckCaption(Image& image, const ButtonPaint& p) {
   skin::DrawText(image, p.font, p.caption,
                  {left, p.layout.textY, right, p.layout.textY + p.layout.captionHeight}, colour,
                  format | skin::kDtSingleLine | skin::kDtNoClip);
-}
-
-void roundOutline(Image& image, double l, double t, double r, double b, double radius,
-                  Colour colour) {
-  skin::RoundRectStyle s;
-  s.penColour = argb(255, colour);
-  s.fillColour = 0x00FFFFFF;
-  skin::GdiPlusRoundRect(image, l, t, r, b, radius, s);
-}
-
-// Faces of style 0 and 5: grey-white at rest, orange on hover, darker when down.
-void greyFaces(Image& image, const ButtonPaint& p, const Rect& box, int look, bool inner,
-               bool right) {
-  if (look == 1) {
-    FadeCorners(image, RGB(255, 240, 207), RGB(251, 200, 99), RGB(251, 200, 99), RGB(248, 179, 48),
-                box.left, box.top, box.right, box.bottom);
-    if (inner) {
-      const int ix = right ? p.width - 10 : 3;
-      FadeCorners(image, RGB(224, 224, 219), RGB(241, 241, 239), RGB(241, 241, 239),
-                  RGB(253, 253, 252), ix, 3, ix + 7, 10);
-    }
-  } else if (look == 2) {
-    FadeCorners(image, RGB(176, 176, 167), RGB(215, 213, 200), RGB(215, 213, 200),
-                RGB(241, 239, 223), box.left, box.top, box.right, box.bottom);
-  } else if (p.enabled) {
-    FadeCorners(image, RGB(215, 215, 210), RGB(241, 241, 239), RGB(241, 241, 239), kWhite, box.left,
-                box.top, box.right, box.bottom);
-  } else {
-    image.fillRect(box, kWhite);
-  }
 }
 
 // Faces of style 1 and 6: blue when on, grey-white when off, in two bands.
@@ -120,15 +82,11 @@ void style0(Image& image, const ButtonPaint& p, int look) {
   const int W = p.width;
   const bool right = boxRight(p, 0);
   const int x = right ? W - 13 : 0;
-  greyFaces(image, p, {x + 1, 1, x + 12, 12}, look, true, right);
+  DrawCheckFaces(image, p, {x + 1, 1, x + 12, 12}, look, true, right);
   if (p.value)
     DrawTick(image, right ? W - 14 : -1, tickY(p), skin::FontPixelHeight(12),
-             p.enabled ? kGreen : kDisabledFrame, false);
-  const Colour frame = frameColour(p);
-  if (right)
-    skin::DrawPolyline(image, {{W - 1, 0}, {W - 1, 12}, {W - 13, 12}, {W - 13, 0}, {W, 0}}, frame);
-  else
-    skin::DrawRectangle(image, {0, 0, 13, 13}, frame, std::nullopt);
+             p.enabled ? kCheckGreen : kDisabledFrame, false);
+  DrawCheckFrame(image, W, right, frameColour(p));
   drawCheckCaption(image, p);
 }
 
@@ -142,9 +100,9 @@ void style1(Image& image, const ButtonPaint& p, int look) {
     DrawTick(image, right ? W - 15 : -1, tickY(p), skin::FontPixelHeight(14), tick, !p.enabled);
   }
   if (right)
-    roundOutline(image, W - 14, 0, W - 1, 13, 2, outlineColour(p));
+    RoundOutline(image, W - 14, 0, W - 1, 13, 2, ArgbOf(255, outlineColour(p)));
   else
-    roundOutline(image, 0, 0, 13, 13, 2, outlineColour(p));
+    RoundOutline(image, 0, 0, 13, 13, 2, ArgbOf(255, outlineColour(p)));
   drawCheckCaption(image, p);
 }
 
@@ -153,20 +111,20 @@ void roundBox(Image& image, const ButtonPaint& p, long style, int look) {
   const bool right = boxRight(p, style);
   const int x = right ? W - 14 : 0;
   if (style == 5)
-    greyFaces(image, p, {x + 1, 1, x + 13, 13}, look, false, right);
+    DrawCheckFaces(image, p, {x + 1, 1, x + 13, 13}, look, false, right);
   else
     blueFaces(image, p, x, look);
   if (p.value) {
-    const Colour dot = p.enabled ? (style == 5 ? kGreen : RGB(0, 0, 0)) : kDisabledFrame;
+    const Colour dot = p.enabled ? (style == 5 ? kCheckGreen : RGB(0, 0, 0)) : kDisabledFrame;
     skin::EllipseStyle s;
-    s.penColour = argb(255, dot);
-    s.fillColour = argb(255, dot);
+    s.penColour = ArgbOf(255, dot);
+    s.fillColour = ArgbOf(255, dot);
     skin::GdiPlusEllipse(image, right ? W - 10 : 4, 4, 5, 5, s);
   }
   if (right)
-    roundOutline(image, W - 14, 0, W - 1, 13, 6, outlineColour(p));
+    RoundOutline(image, W - 14, 0, W - 1, 13, 6, ArgbOf(255, outlineColour(p)));
   else
-    roundOutline(image, 0, 0, 13, 13, 6, outlineColour(p));
+    RoundOutline(image, 0, 0, 13, 13, 6, ArgbOf(255, outlineColour(p)));
   cleanCorners(image, p);
   drawCheckCaption(image, p);
 }
@@ -182,17 +140,17 @@ void tab10(Image& image, const ButtonPaint& p, int look) {
   auto body = [&](Colour f1, Colour f2, int alpha) {
     skin::RoundRectStyle s;
     s.fillMode = skin::kFillLinearGradient;
-    s.penColour = argb(alpha, border);
-    s.fillColour = argb(alpha, f1);
-    s.fillColour2 = argb(alpha, f2);
+    s.penColour = ArgbOf(alpha, border);
+    s.fillColour = ArgbOf(alpha, f1);
+    s.fillColour2 = ArgbOf(alpha, f2);
     skin::GdiPlusRoundRect(image, 0, 0, W - 1, H + 6, 5, s);
   };
   auto bar = [&](Colour f1, Colour f2) {
     skin::RoundRectStyle s;
     s.fillMode = skin::kFillLinearGradient;
     s.penColour = 0x00FFFFFF;
-    s.fillColour = argb(255, f1);
-    s.fillColour2 = argb(255, f2);
+    s.fillColour = ArgbOf(255, f1);
+    s.fillColour2 = ArgbOf(255, f2);
     skin::GdiPlusRoundRect(image, 1, 1, W - 2, 5, 3, s);
   };
   Colour bottom = page;

@@ -13,8 +13,7 @@ using skin::ShiftColor;
 namespace {
 
 constexpr Colour kGlassFrame = RGB(49, 86, 147);
-constexpr Colour kDisabledFrame = RGB(182, 180, 167);
-constexpr Colour kWhite = RGB(255, 255, 255);
+constexpr Colour kWhite = kStyleWhite;
 
 // Four corner colours, in the order top-left, top-right, bottom-right, bottom-left.
 struct Corners {

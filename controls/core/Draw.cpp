@@ -36,7 +36,7 @@ Clip clipTo(const Image& image, int left, int top, int right, int bottom) {
 }
 
 void putPixel(Image& image, int x, int y, std::uint32_t p) {
-  if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.row(y)[x] = p;
+  if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.put(x, y, p);
 }
 
 }  // namespace
@@ -52,13 +52,10 @@ void FadeRect(Image& image, Colour from, Colour to, int left, int top, int right
     long n = right - left - 1;
     std::vector<std::uint32_t> line(c.x1 - c.x0);
     for (int x = c.x0; x < c.x1; ++x) line[x - c.x0] = pixelAt(f, t, x - left, n);
-    for (int y = c.y0; y < c.y1; ++y) std::copy(line.begin(), line.end(), image.row(y) + c.x0);
+    for (int y = c.y0; y < c.y1; ++y) image.putPixels(y, c.x0, line.data(), c.x1 - c.x0);
   } else {
     long n = bottom - top - 1;
-    for (int y = c.y0; y < c.y1; ++y) {
-      std::uint32_t p = pixelAt(f, t, y - top, n);
-      std::fill(image.row(y) + c.x0, image.row(y) + c.x1, p);
-    }
+    for (int y = c.y0; y < c.y1; ++y) image.putSpan(y, c.x0, c.x1, pixelAt(f, t, y - top, n));
   }
   image.markDirty();
 }
@@ -111,8 +108,8 @@ void FadeCorners(Image& image, Colour topLeft, Colour topRight, Colour bottomLef
     return static_cast<std::uint32_t>(std::clamp(static_cast<int>(v), 0, 0xFFFF)) >> 8;
   };
   image.flush();
+  std::vector<std::uint32_t> out(c.x1);
   for (int y = c.y0; y < c.y1; ++y) {
-    std::uint32_t* out = image.row(y);
     const std::int64_t dy = y - top;
     // On or above the diagonal from top-right to bottom-left the triangle
     // (TL, TR, BL) shows, below it (TR, BR, BL).
@@ -147,6 +144,7 @@ void FadeCorners(Image& image, Colour topLeft, Colour topRight, Colour bottomLef
     const int upperEnd = static_cast<int>(std::clamp<std::int64_t>(left + split + 1, c.x0, c.x1));
     run(c.x0, upperEnd, true);
     run(upperEnd, c.x1, false);
+    image.putPixels(y, c.x0, out.data() + c.x0, c.x1 - c.x0);
   }
   image.markDirty();
 }
@@ -181,7 +179,7 @@ void SmoothCorners(Image& image, int width, int height, bool tab) {
   };
   for (const Copy& c : copies) {
     if (inside(c.tx, c.ty) && inside(c.sx, c.sy)) {
-      image.row(c.ty)[c.tx] = image.row(c.sy)[c.sx] | 0xFF000000u;
+      image.put(c.tx, c.ty, image.at(c.sx, c.sy) | 0xFF000000u);
     }
   }
   image.markDirty();
@@ -274,9 +272,12 @@ void DrawEllipse(Image& image, const Rect& rect, std::optional<Colour> pen,
 void DrawFocusRect(Image& image, const Rect& rect) {
   if (rect.empty()) return;
   image.flush();
+  const int s = image.scale();
   auto invert = [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) {
-      image.row(y)[x] ^= 0x00FFFFFFu;
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
+    for (int dy = 0; dy < s; ++dy) {
+      std::uint32_t* r = image.row(y * s + dy) + x * s;
+      for (int dx = 0; dx < s; ++dx) r[dx] ^= 0x00FFFFFFu;
     }
   };
   int l = rect.left, t = rect.top, r = rect.right - 1, b = rect.bottom - 1;

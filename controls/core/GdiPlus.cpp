@@ -45,16 +45,19 @@ Cairo::RefPtr<Cairo::Context> gdiContext(Image& image) {
 // centre, drawn as a picture; distance(x, y) is 0 at the centre and 1 on
 // the edge of the shape.
 Cairo::RefPtr<Cairo::ImageSurface> rayGradient(
-    int width, int height, ArgbColour centre, ArgbColour edge,
+    int width, int height, int scale, ArgbColour centre, ArgbColour edge,
     const std::function<double(double, double)>& distance) {
-  auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, width, height);
+  auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, width * scale, height * scale);
+  if (scale > 1) cairo_surface_set_device_scale(surface->cobj(), scale, scale);
   surface->flush();
   unsigned char* data = surface->get_data();
   int stride = surface->get_stride();
-  for (int y = 0; y < height; ++y) {
+  for (int y = 0; y < height * scale; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < width; ++x) {
-      double t = std::clamp(distance(x, y), 0.0, 1.0);
+    for (int x = 0; x < width * scale; ++x) {
+      // The centre of the device pixel, in logical pixels.
+      const double lx = (x + 0.5) / scale - 0.5, ly = (y + 0.5) / scale - 0.5;
+      double t = std::clamp(distance(lx, ly), 0.0, 1.0);
       std::uint32_t a = 0;
       std::uint32_t out[4];
       for (int k = 0; k < 4; ++k) {
@@ -89,7 +92,8 @@ void fillPath(Image& image, const Cairo::RefPtr<Cairo::Context>& cr, int mode, A
     case kFillPathGradient: {
       // The gradient picture is made per device pixel; the centre of pixel
       // (x, y) is (x, y) in the context's coordinates.
-      auto grad = rayGradient(image.width(), image.height(), colour1, colour2, distance);
+      auto grad =
+          rayGradient(image.width(), image.height(), image.scale(), colour1, colour2, distance);
       cr->set_source(grad, -0.5, -0.5);
       cr->fill_preserve();
       break;

@@ -29,12 +29,19 @@ void drawOver(Image& image, const Image& picture, int x, int y) {
 
 }  // namespace
 
+// An icon file's picture at size x size logical pixels for a screen scale.
+static std::optional<Image> loadIcon(const std::string& path, int size, int scale) {
+  std::optional<Image> pixels = LoadIconFile(path, size * scale);
+  if (!pixels || scale == 1) return pixels;
+  return Image::FromDevicePixels(*pixels, scale);
+}
+
 void IconFromICO(IconSources& sources, const std::string& path, int size) {
   sources.icoPath = trim(path);
   sources.iconSize = size;
   sources.icoPicture.reset();
   if (!sources.icoPath.empty() && size > 0) {
-    sources.icoPicture = LoadIconFile(sources.icoPath, size);
+    sources.icoPicture = loadIcon(sources.icoPath, size, 1);
   }
 }
 
@@ -63,14 +70,14 @@ IconSize LayoutIconSize(const IconSources& sources) {
 void DrawDisabledPicture(Image& image, const Image& picture, int x, int y) {
   // The shape is every pixel at least half opaque.
   auto shape = [&picture](Colour colour) {
-    Image out(picture.width(), picture.height());
+    Image out(picture.width(), picture.height(), picture.scale());
     picture.flush();
     out.flush();
     std::uint32_t p = ToPixel(colour);
-    for (int py = 0; py < picture.height(); ++py) {
+    for (int py = 0; py < picture.deviceHeight(); ++py) {
       const std::uint32_t* src = picture.row(py);
       std::uint32_t* dst = out.row(py);
-      for (int px = 0; px < picture.width(); ++px) dst[px] = (src[px] >> 24) >= 128 ? p : 0;
+      for (int px = 0; px < picture.deviceWidth(); ++px) dst[px] = (src[px] >> 24) >= 128 ? p : 0;
     }
     out.markDirty();
     return out;
@@ -81,6 +88,9 @@ void DrawDisabledPicture(Image& image, const Image& picture, int x, int y) {
 
 void DrawIcon(Image& image, int x, int y, IconSources& sources, bool enabled) {
   if (!sources.icoPath.empty()) {
+    // Read again at the screen's scale, so that it is drawn sharp there.
+    if (sources.icoPicture && sources.icoPicture->scale() != image.scale())
+      sources.icoPicture = loadIcon(sources.icoPath, sources.iconSize, image.scale());
     if (!sources.icoPicture) return;
     if (enabled) {
       drawOver(image, *sources.icoPicture, x, y);
@@ -97,14 +107,15 @@ void DrawIcon(Image& image, int x, int y, IconSources& sources, bool enabled) {
     if (sources.iconSize != 16 && sources.iconSize != 32) return;
     const FileIconLoader& loader = GetFileIconLoader();
     if (!loader) return;
-    std::optional<Image> icon = loader(sources.filePath, sources.iconSize);
+    std::optional<Image> icon = loader(sources.filePath, sources.iconSize * image.scale());
     if (!icon) return;
+    if (image.scale() > 1) icon = Image::FromDevicePixels(*icon, image.scale());
     if (!enabled) {
       // Half way to black, as a dimmed list icon.
       icon->flush();
-      for (int py = 0; py < icon->height(); ++py) {
+      for (int py = 0; py < icon->deviceHeight(); ++py) {
         std::uint32_t* row = icon->row(py);
-        for (int px = 0; px < icon->width(); ++px) {
+        for (int px = 0; px < icon->deviceWidth(); ++px) {
           std::uint32_t p = row[px];
           row[px] = (p & 0xFF000000u) | ((p >> 1) & 0x007F7F7Fu);
         }

@@ -7,13 +7,14 @@ namespace vindel::skin {
 
 Image::Image() : Image(0, 0) {}
 
-Image::Image(int width, int height)
-    : surface_(Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, std::max(width, 0),
-                                           std::max(height, 0))),
-      width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      stride_(surface_->get_stride() / 4),
-      data_(reinterpret_cast<std::uint32_t*>(surface_->get_data())) {}
+Image::Image(int width, int height, int scale)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), scale_(std::max(scale, 1)) {
+  surface_ = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, width_ * scale_, height_ * scale_);
+  // cairomm 1.14 has no wrapper for the device scale.
+  if (scale_ > 1) cairo_surface_set_device_scale(surface_->cobj(), scale_, scale_);
+  stride_ = surface_->get_stride() / 4;
+  data_ = reinterpret_cast<std::uint32_t*>(surface_->get_data());
+}
 
 Image::Image(const Cairo::RefPtr<Cairo::ImageSurface>& surface)
     : Image(surface->get_width(), surface->get_height()) {
@@ -39,26 +40,61 @@ void Image::flush() const { surface_->flush(); }
 
 void Image::markDirty() { surface_->mark_dirty(); }
 
-Colour Image::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  flush();
-  std::uint32_t p = row(y)[x];
+namespace {
+
+Colour unpremultiplied(std::uint32_t p) {
   int a = static_cast<int>(p >> 24);
   if (a == 255 || a == 0) return FromPixel(p);
   auto un = [a](std::uint32_t c) { return std::min(255u, (c * 255u + a / 2) / a); };
   return un((p >> 16) & 0xFF) | (un((p >> 8) & 0xFF) << 8) | (un(p & 0xFF) << 16);
 }
 
+}  // namespace
+
+Colour Image::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  flush();
+  return unpremultiplied(at(x, y));
+}
+
 int Image::alpha(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
   flush();
+  return static_cast<int>(at(x, y) >> 24);
+}
+
+Colour Image::devicePixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= deviceWidth() || y >= deviceHeight()) return 0;
+  flush();
+  return unpremultiplied(row(y)[x]);
+}
+
+int Image::deviceAlpha(int x, int y) const {
+  if (x < 0 || y < 0 || x >= deviceWidth() || y >= deviceHeight()) return 0;
+  flush();
   return static_cast<int>(row(y)[x] >> 24);
+}
+
+void Image::putSpan(int y, int x0, int x1, std::uint32_t p) {
+  for (int dy = y * scale_; dy < (y + 1) * scale_; ++dy)
+    std::fill(row(dy) + x0 * scale_, row(dy) + x1 * scale_, p);
+}
+
+void Image::putPixels(int y, int x0, const std::uint32_t* pixels, int count) {
+  if (scale_ == 1) {
+    std::copy_n(pixels, count, row(y) + x0);
+    return;
+  }
+  std::uint32_t* first = row(y * scale_) + x0 * scale_;
+  for (int i = 0; i < count; ++i) std::fill_n(first + i * scale_, scale_, pixels[i]);
+  for (int dy = 1; dy < scale_; ++dy)
+    std::copy_n(first, count * scale_, row(y * scale_ + dy) + x0 * scale_);
 }
 
 void Image::setPixel(int x, int y, Colour colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   flush();
-  row(y)[x] = ToPixel(colour);
+  put(x, y, ToPixel(colour));
   markDirty();
 }
 
@@ -70,13 +106,13 @@ void Image::fillRect(const Rect& rect, Colour colour) {
   if (x0 >= x1 || y0 >= y1) return;
   flush();
   std::uint32_t p = ToPixel(colour);
-  for (int y = y0; y < y1; ++y) std::fill(row(y) + x0, row(y) + x1, p);
+  for (int y = y0; y < y1; ++y) putSpan(y, x0, x1, p);
   markDirty();
 }
 
 void Image::clear() {
   flush();
-  for (int y = 0; y < height_; ++y) std::fill_n(row(y), width_, 0u);
+  for (int y = 0; y < deviceHeight(); ++y) std::fill_n(row(y), deviceWidth(), 0u);
   markDirty();
 }
 
@@ -107,7 +143,18 @@ void Image::copyFrom(const Image& source, int sx, int sy, int w, int h, int dx, 
   if (w <= 0 || h <= 0) return;
   source.flush();
   flush();
-  for (int y = 0; y < h; ++y) std::copy_n(source.row(sy + y) + sx, w, row(dy + y) + dx);
+  const int ss = source.scale_, ds = scale_;
+  if (ss == ds) {
+    for (int y = 0; y < h * ds; ++y)
+      std::copy_n(source.row(sy * ss + y) + sx * ss, w * ds, row(dy * ds + y) + dx * ds);
+  } else {
+    // Each device pixel takes the source's device pixel at the same place.
+    for (int y = 0; y < h * ds; ++y) {
+      const std::uint32_t* from = source.row(sy * ss + y * ss / ds);
+      std::uint32_t* to = row(dy * ds + y) + dx * ds;
+      for (int x = 0; x < w * ds; ++x) to[x] = from[sx * ss + x * ss / ds];
+    }
+  }
   markDirty();
 }
 
@@ -118,7 +165,13 @@ void Image::copyFrom(const Image& source, int dx, int dy) {
 void Image::blendFrom(const Image& source, int alpha) {
   alpha = std::clamp(alpha, 0, 255);
   if (alpha == 0) return;
-  int w = std::min(width_, source.width_), h = std::min(height_, source.height_);
+  if (source.scale_ != scale_) {
+    Image same(source.width_, source.height_, scale_);
+    same.copyFrom(source);
+    blendFrom(same, alpha);
+    return;
+  }
+  int w = std::min(width_, source.width_) * scale_, h = std::min(height_, source.height_) * scale_;
   source.flush();
   flush();
   const std::uint32_t a = static_cast<std::uint32_t>(alpha), na = 255 - a;
@@ -138,9 +191,20 @@ void Image::blendFrom(const Image& source, int alpha) {
 }
 
 Image Image::clone() const {
-  Image copy(width_, height_);
+  Image copy(width_, height_, scale_);
   copy.copyFrom(*this);
   return copy;
+}
+
+Image Image::FromDevicePixels(const Image& pixels, int scale) {
+  scale = std::max(scale, 1);
+  Image out(pixels.deviceWidth() / scale, pixels.deviceHeight() / scale, scale);
+  pixels.flush();
+  out.flush();
+  for (int y = 0; y < out.deviceHeight(); ++y)
+    std::copy_n(pixels.row(y), out.deviceWidth(), out.row(y));
+  out.markDirty();
+  return out;
 }
 
 bool Image::writePng(const std::string& path) const {
@@ -323,14 +387,13 @@ void FrameRegion(Image& image, const Region& region, Colour colour) {
   for (int my = 1; my < mh - 1; ++my) {
     int y = my - 1 + b.top;
     if (y < 0 || y >= image.height()) continue;
-    std::uint32_t* out = image.row(y);
     for (int mx = 1; mx < mw - 1; ++mx) {
       const unsigned char* c = &mask[static_cast<size_t>(my) * mw + mx];
       if (!*c) continue;
       bool edge = !c[-1] || !c[1] || !c[-mw - 1] || !c[-mw] || !c[-mw + 1] || !c[mw - 1] ||
                   !c[mw] || !c[mw + 1];
       int x = mx - 1 + b.left;
-      if (edge && x >= 0 && x < image.width()) out[x] = p;
+      if (edge && x >= 0 && x < image.width()) image.put(x, y, p);
     }
   }
   image.markDirty();
@@ -339,9 +402,8 @@ void FrameRegion(Image& image, const Region& region, Colour colour) {
 void ClipToRegion(Image& image, const Region& region) {
   image.flush();
   for (int y = 0; y < image.height(); ++y) {
-    std::uint32_t* r = image.row(y);
     for (int x = 0; x < image.width(); ++x) {
-      if (!region.contains(x, y)) r[x] = 0;
+      if (!region.contains(x, y)) image.put(x, y, 0);
     }
   }
   image.markDirty();

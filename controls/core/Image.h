@@ -6,6 +6,12 @@
 // surface) and the widget only copies that picture to the screen. The
 // helpers write pixels straight into the surface data where they work per
 // pixel; cairo is used for anti-aliased shapes and text.
+//
+// Sizes and coordinates are logical pixels. An image made for a screen
+// scale of 2 has twice as many device pixels each way: cairo draws text,
+// curves and pictures on it at the full resolution, and the per-pixel
+// helpers cover each logical pixel with a square of scale x scale device
+// pixels, so a one-pixel line stays exactly that many device pixels wide.
 
 #include <cairomm/context.h>
 #include <cairomm/region.h>
@@ -40,21 +46,31 @@ struct Rect {
 class Image {
  public:
   Image();  // 0 x 0
-  Image(int width, int height);
-  // Adopts a surface (any format is converted to ARGB32).
+  Image(int width, int height, int scale = 1);
+  // Adopts a surface at scale 1 (any format is converted to ARGB32).
   explicit Image(const Cairo::RefPtr<Cairo::ImageSurface>& surface);
 
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return width_ <= 0 || height_ <= 0; }
+  // Device pixels per logical pixel, each way.
+  int scale() const { return scale_; }
+  int deviceWidth() const { return width_ * scale_; }
+  int deviceHeight() const { return height_ * scale_; }
 
+  // The surface carries the scale as its device scale, so a context on it
+  // (or a pattern of it) works in logical pixels.
   Cairo::RefPtr<Cairo::ImageSurface> surface() const { return surface_; }
   Cairo::RefPtr<Cairo::Context> context() const;
 
-  // Colour of a pixel as 0x00BBGGRR (un-premultiplied); 0 outside.
+  // Colour of a pixel as 0x00BBGGRR (un-premultiplied); 0 outside. At a
+  // scale above 1 this reads the top-left device pixel of the logical one.
   Colour pixel(int x, int y) const;
   // Alpha of a pixel, 0..255; 0 outside.
   int alpha(int x, int y) const;
+  // The same of one device pixel.
+  Colour devicePixel(int x, int y) const;
+  int deviceAlpha(int x, int y) const;
   // Sets an opaque pixel; outside is ignored.
   void setPixel(int x, int y, Colour colour);
   void fill(Colour colour);
@@ -63,7 +79,8 @@ class Image {
   void clear();
 
   // Copies the rectangle (sx, sy, w, h) of source to (dx, dy), clipped to
-  // both pictures.
+  // both pictures. A source of another scale is resampled to this one's,
+  // nearest device pixel first.
   void copyFrom(const Image& source, int sx, int sy, int w, int h, int dx, int dy);
   // Copies all of source to (dx, dy).
   void copyFrom(const Image& source, int dx = 0, int dy = 0);
@@ -72,20 +89,36 @@ class Image {
   void blendFrom(const Image& source, int alpha);
   // Deep copy.
   Image clone() const;
+  // The device pixels of `pixels` (a scale-1 picture) as a picture of the
+  // given scale: width / scale x height / scale logical pixels.
+  static Image FromDevicePixels(const Image& pixels, int scale);
 
   // Raw access for the per-pixel helpers: flush() before reading or
-  // writing data(), markDirty() after writing.
+  // writing, markDirty() after writing.
   void flush() const;
   void markDirty();
-  std::uint32_t* row(int y) { return data_ + static_cast<long>(y) * stride_; }
-  const std::uint32_t* row(int y) const { return data_ + static_cast<long>(y) * stride_; }
+  // A row of device pixels (deviceWidth() of them), for work that treats
+  // every device pixel alike.
+  std::uint32_t* row(int deviceY) { return data_ + static_cast<long>(deviceY) * stride_; }
+  const std::uint32_t* row(int deviceY) const {
+    return data_ + static_cast<long>(deviceY) * stride_;
+  }
+  // Logical pixels in the surface's own pixel format, unchecked: the value
+  // of one (its top-left device pixel), and writes that cover whole logical
+  // pixels.
+  std::uint32_t at(int x, int y) const { return row(y * scale_)[x * scale_]; }
+  void put(int x, int y, std::uint32_t p) { putSpan(y, x, x + 1, p); }
+  void putSpan(int y, int x0, int x1, std::uint32_t p);
+  void putPixels(int y, int x0, const std::uint32_t* pixels, int count);
 
+  // The device pixels, at the image's own size.
   bool writePng(const std::string& path) const;
 
  private:
   Cairo::RefPtr<Cairo::ImageSurface> surface_;
   int width_ = 0;
   int height_ = 0;
+  int scale_ = 1;
   int stride_ = 0;  // in pixels
   std::uint32_t* data_ = nullptr;
 };

@@ -11,8 +11,6 @@ using skin::RGB;
 
 namespace {
 
-constexpr Colour kWhite = RGB(255, 255, 255);
-
 StyleResult flatBackground(Image& image, const ButtonPaint& p) {
   image.fillRect({0, 0, p.width, p.height}, p.back);
   if (p.container.picture) image.copyFrom(*p.container.picture, 0, 0, p.width, p.height, 0, 0);
@@ -60,6 +58,7 @@ int fullCaptionWidth(const ButtonPaint& p) { return skin::MeasureText(p.font, p.
 }  // namespace
 
 StyleResult DrawMultiButtonStyle(Image& image, const ButtonPaint& p, long style, int look) {
+  if (style >= 6 && style <= 9) return DrawRoundedStyles6To9(image, p, style, look);
   switch (style) {
     case 0:
       return DrawBevelStyle0(image, p, look, false);
@@ -69,14 +68,6 @@ StyleResult DrawMultiButtonStyle(Image& image, const ButtonPaint& p, long style,
     case 4:
     case 5:
       return flat1To5(image, p, style, look);
-    case 6:
-      return DrawBeigeStyle6(image, p, look, false);
-    case 7:
-      return DrawSilverStyle7(image, p, look, false);
-    case 8:
-      return DrawGlassStyle8(image, p, look);
-    case 9:
-      return DrawLightStyle9(image, p, look, false);
     case 10:
     case 13:
       flatBackground(image, p);
@@ -151,6 +142,11 @@ std::optional<Rect> ButtonFocusRect(ButtonKind kind, const ButtonPaint& p, long 
       return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::optional<Rect> KeyboardFocusRect(ButtonKind kind, const ButtonPaint& p, long style) {
+  if (kind != ButtonKind::TButton || style == 16) return std::nullopt;
+  return ButtonFocusRect(ButtonKind::Button, p, style == 17 ? 15 : style);
 }
 
 std::vector<long> ButtonStyleNumbers(ButtonKind kind) {

@@ -147,6 +147,7 @@ Image ScalePicture(const Image& picture, int width, int height) {
   return out;
 }
 
+// Kept beside gdk-pixbuf, which can't: pick by size, PNG entries, 1-bit palettes, 32-bit masks.
 std::optional<Image> DecodeIcon(std::string_view bytes, int size) {
   if (bytes.size() < 6 || le16(bytes, 0) != 0 || (le16(bytes, 2) != 1 && le16(bytes, 2) != 2)) {
     return std::nullopt;
@@ -190,6 +191,20 @@ std::optional<Image> LoadIconFile(const std::string& path, int size) {
   return DecodeIcon(bytes, size);
 }
 
+std::string PicturePathForScale(const std::string& path, int scale) {
+  if (scale < 2) return path;
+  const size_t slash = path.find_last_of('/');
+  const std::string larger = slash == std::string::npos
+                                 ? "2x/" + path
+                                 : path.substr(0, slash + 1) + "2x/" + path.substr(slash + 1);
+  std::ifstream probe(larger, std::ios::binary);
+  return probe ? larger : path;
+}
+
+Image LoadPicture(const std::string& path, int scale) {
+  return LoadPicture(PicturePathForScale(path, scale));
+}
+
 Image LoadPicture(const std::string& path) {
   std::string bytes;
   if (!readFile(path, bytes)) throw PictureError(path);
@@ -201,9 +216,9 @@ Image LoadPicture(const std::string& path) {
 void SetPictureAlpha(Image& picture, int alpha) {
   picture.flush();
   const std::uint32_t a = static_cast<std::uint32_t>(std::clamp(alpha, 0, 255));
-  for (int y = 0; y < picture.height(); ++y) {
+  for (int y = 0; y < picture.deviceHeight(); ++y) {
     std::uint32_t* row = picture.row(y);
-    for (int x = 0; x < picture.width(); ++x) {
+    for (int x = 0; x < picture.deviceWidth(); ++x) {
       std::uint32_t p = row[x];
       std::uint32_t pa = p >> 24;
       // Fully transparent pixels (premultiplied to 0) keep the shape.
@@ -258,7 +273,9 @@ void DrawPicture(Image& image, const Image& source, double x, double y, int& wid
 
 void DrawPicture(Image& image, const std::string& path, int x, int y, int& width, int& height,
                  bool enabled, bool keepAspect) {
-  Image picture = LoadPicture(path);
+  // The larger picture only where the caller's size does not come from it.
+  const bool ownSize = width == -1 || height == -1;
+  Image picture = ownSize ? LoadPicture(path) : LoadPicture(path, image.scale());
   DrawPicture(image, picture, x, y, width, height, enabled, keepAspect);
 }
 

@@ -26,6 +26,10 @@ class PictureError : public std::runtime_error {
 // Loads a PNG or ICO file (an icon file at its largest size). Throws
 // PictureError when the file cannot be read or decoded.
 Image LoadPicture(const std::string& path);
+// The same for a screen scale: at 2 and above, the twice as large picture
+// the folder keeps beside it ("2x/<name>") when there is one.
+Image LoadPicture(const std::string& path, int scale);
+std::string PicturePathForScale(const std::string& path, int scale);
 
 // Reads the picture of an icon file closest to size x size and scales it to
 // exactly that size; none when the file is not a readable icon.

@@ -77,30 +77,8 @@ const ShadeTable& shadeTable(int depth, int pressure) {
 
 void paintStyle0(Image& out, const ShadeBoxLook& look, int W, int H,
                  std::optional<Region>& region) {
-  Colour a = TranslateColor(look.colorA), b = TranslateColor(look.colorB);
-  switch (look.fadeType) {
-    case 0:
-    case 1: {
-      bool horizontal = look.fadeType == 0;
-      if (look.fadeDouble) {
-        int split = bound(horizontal ? W : H, look.fadeDoublePoint);
-        FadeDouble(out, a, b, W, H, horizontal, split);
-      } else {
-        FadeRect(out, a, b, 0, 0, W, H, horizontal);
-      }
-      break;
-    }
-    case 2:
-      FadeCorners(out, TranslateColor(look.triColorTL), TranslateColor(look.triColorTR),
-                  TranslateColor(look.triColorBL), TranslateColor(look.triColorBR), 0, 0, W, H);
-      break;
-    default:
-      break;
-  }
-  if (!look.makeRegion && look.border) {
-    DrawPolyline(out, {{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}},
-                 TranslateColor(look.borderColor));
-  }
+  PaintGradient(out, look, W, H, look.fadeDoublePoint);
+  if (!look.makeRegion && look.border) FramePicture(out, W, H, look.borderColor);
   int bottomOffset = 1;
   if (look.makeRegion) {
     region = ApplyPanelRegion(W, H, true);
@@ -109,8 +87,9 @@ void paintStyle0(Image& out, const ShadeBoxLook& look, int W, int H,
     region.reset();
   }
   if (look.makeRegionLines) {
-    DrawLine(out, 0, 0, W, 0, AdjustLuminance(-20, a));
-    DrawLine(out, 0, H - bottomOffset, W, H - bottomOffset, AdjustLuminance(-50, b));
+    DrawLine(out, 0, 0, W, 0, AdjustLuminance(-20, TranslateColor(look.colorA)));
+    DrawLine(out, 0, H - bottomOffset, W, H - bottomOffset,
+             AdjustLuminance(-50, TranslateColor(look.colorB)));
   }
 }
 
@@ -206,7 +185,7 @@ void PaintShadow(Image& out, int W, int H, int s, int pressure, const Image* con
     if (!container || cx < 0 || cy < 0 || cx >= container->width() || cy >= container->height()) {
       return groundPixel;
     }
-    return container->row(cy)[cx] | 0xFF000000u;
+    return container->at(cx, cy) | 0xFF000000u;
   };
   auto shadeOf = [pressure](std::uint32_t p, int depth) {
     const ShadeTable& t = shadeTable(depth, pressure);
@@ -217,7 +196,7 @@ void PaintShadow(Image& out, int W, int H, int s, int pressure, const Image* con
   auto put = [&](int x, int y, int depth, bool shade) {
     if (x < 0 || y < 0 || x >= out.width() || y >= out.height()) return;
     std::uint32_t c = under(x, y);
-    out.row(y)[x] = shade ? shadeOf(c, depth) : c;
+    out.put(x, y, shade ? shadeOf(c, depth) : c);
   };
   // Right band: darkest next to the panel, fading toward the outer edge and
   // toward the top; the container shows through its first four rows.
@@ -261,7 +240,7 @@ ShadeBoxPainted PaintShadeBox(Image& out, const ShadeBoxLook& look, const ShadeB
   result.paintHeight = H;
   result.shadowSize = s;
   if (out.width() != scene.width || out.height() != scene.height) {
-    out = Image(scene.width, scene.height);
+    out = Image(scene.width, scene.height, out.scale());
   }
   // The ground shows where nothing else draws: beside the body, and in a
   // body without a fade.

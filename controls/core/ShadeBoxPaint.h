@@ -9,26 +9,25 @@
 #include <vector>
 
 #include "controls/core/Colour.h"
+#include "controls/core/GradientLook.h"
 #include "controls/core/Image.h"
 #include "controls/core/Text.h"
 
 namespace vindel::skin {
 
-struct ShadeBoxLook {
+struct ShadeBoxLook : GradientLook {
+  ShadeBoxLook()
+      : GradientLook{.fadeType = 1,
+                     .colorA = 0xFFFFFF,
+                     .colorB = 0xD78853,
+                     .triColorTL = 0xEDFEAB,
+                     .triColorTR = 0xD78853,
+                     .triColorBL = 0xD78853,
+                     .triColorBR = 0xEDFEAB,
+                     .border = true} {}
   int style = 0;
-  int fadeType = 1;
-  Colour colorA = 0xFFFFFF;
-  Colour colorB = 0xD78853;
-  Colour triColorTL = 0xEDFEAB;
-  Colour triColorTR = 0xD78853;
-  Colour triColorBL = 0xD78853;
-  Colour triColorBR = 0xEDFEAB;
-  bool fadeDouble = false;
   int fadeDoublePoint = 50;
-  bool makeRegion = false;
   bool makeRegionLines = false;
-  bool border = true;
-  Colour borderColor = 0;
   bool statusBar = false;
   std::string text;
   Colour textColor = 0;

@@ -6,24 +6,22 @@
 #include <optional>
 
 #include "controls/core/Colour.h"
+#include "controls/core/GradientLook.h"
 #include "controls/core/Image.h"
 
 namespace vindel::skin {
 
-struct ShadeFormLook {
-  int fadeType = 0;
-  Colour colorA = 0xFFFFFF;
-  Colour colorB = 0x00FFFF;
-  Colour triColorTL = 0xC0E0FF;
-  Colour triColorTR = 0xC0FFFF;
-  Colour triColorBL = 0x80C0FF;
-  Colour triColorBR = 0x80FFFF;
+struct ShadeFormLook : GradientLook {
+  ShadeFormLook()
+      : GradientLook{.fadeType = 0,
+                     .colorA = 0xFFFFFF,
+                     .colorB = 0x00FFFF,
+                     .triColorTL = 0xC0E0FF,
+                     .triColorTR = 0xC0FFFF,
+                     .triColorBL = 0x80C0FF,
+                     .triColorBR = 0x80FFFF} {}
   bool fadeEnabled = false;
   int destinasjon = 0;  // 0 the window, 1 a picture box
-  bool fadeDouble = false;
-  bool makeRegion = false;
-  bool border = false;
-  Colour borderColor = 0;
 };
 
 // What a paint does to the picture box's window region.

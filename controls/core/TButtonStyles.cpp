@@ -17,19 +17,7 @@ using skin::ShiftColor;
 
 namespace {
 
-constexpr Colour kWhite = RGB(255, 255, 255);
-constexpr Colour kCheckFrame = RGB(28, 81, 128);
-constexpr Colour kDisabledFrame = RGB(182, 180, 167);
-constexpr Colour kGreen = RGB(33, 161, 33);
-
-// An outline of a rounded rectangle with a transparent fill.
-void roundOutline(Image& image, double l, double t, double r, double b, double radius,
-                  skin::ArgbColour pen) {
-  skin::RoundRectStyle s;
-  s.penColour = pen;
-  s.fillColour = 0x00FFFFFF;
-  skin::GdiPlusRoundRect(image, l, t, r, b, radius, s);
-}
+constexpr Colour kWhite = kStyleWhite;
 
 const FlatStyleColours kFlat[] = {
     {RGB(10, 36, 106), RGB(182, 189, 210), RGB(133, 146, 181), 80},
@@ -63,23 +51,23 @@ StyleResult toolbar15(Image& image, const ButtonPaint& p, int look) {
       FadeCorners(image, RGB(22, 51, 156), RGB(22, 51, 156), RGB(188, 232, 248), RGB(188, 232, 248),
                   2, h2, W - 2, H - 2);
     }
-    roundOutline(image, 0, 0, W - 1, H - 1, 3, MakeARGB(255, 0, 0, 0));
-    roundOutline(image, 1, 1, W - 2, H - 2, 3, MakeARGB(128, 255, 255, 255));
+    RoundOutline(image, 0, 0, W - 1, H - 1, 3, MakeARGB(255, 0, 0, 0));
+    RoundOutline(image, 1, 1, W - 2, H - 2, 3, MakeARGB(128, 255, 255, 255));
     text = kWhite;
   } else if (look == 2) {
     if (p.enabled) {
       FadeRect(image, RGB(100, 138, 218), RGB(84, 111, 185), 1, 1, W - 1, h2, false);
       FadeCorners(image, RGB(22, 51, 156), RGB(22, 51, 156), RGB(85, 198, 239), RGB(85, 198, 239),
                   2, h2, W - 2, H - 2);
-      roundOutline(image, 0, 0, W - 1, H - 1, 3, MakeARGB(255, 0, 0, 0));
+      RoundOutline(image, 0, 0, W - 1, H - 1, 3, MakeARGB(255, 0, 0, 0));
       text = kWhite;
     } else {
       FadeRect(image, RGB(250, 250, 250), RGB(240, 240, 240), 2, 2, W - 2, h2, false);
       FadeCorners(image, RGB(210, 210, 210), RGB(210, 210, 210), RGB(230, 230, 230),
                   RGB(230, 230, 230), 2, h2, W - 2, H - 2);
-      roundOutline(image, 0, 0, W - 1, H - 1, 3, MakeARGB(255, 140, 140, 140));
+      RoundOutline(image, 0, 0, W - 1, H - 1, 3, MakeARGB(255, 140, 140, 140));
     }
-    roundOutline(image, 1, 1, W - 2, H - 2, 3, MakeARGB(170, 255, 255, 255));
+    RoundOutline(image, 1, 1, W - 2, H - 2, 3, MakeARGB(170, 255, 255, 255));
   }
   DrawCaptionGray(image, p, text, 0);
   DrawButtonIcon(image, p, p.layout.iconX, p.layout.iconY);
@@ -95,20 +83,20 @@ StyleResult pale17(Image& image, const ButtonPaint& p, int look) {
       FadeRect(image, RGB(233, 245, 255), RGB(173, 213, 255), 1, 1, W - 1, h2, false);
       FadeRect(image, RGB(151, 198, 243), RGB(219, 251, 254), 1, h2, W - 1, H - 1, false);
     }
-    roundOutline(image, 0, 0, W - 1, H - 1, 3, blue);
-    roundOutline(image, 1, 1, W - 2, H - 2, 3, white);
+    RoundOutline(image, 0, 0, W - 1, H - 1, 3, blue);
+    RoundOutline(image, 1, 1, W - 2, H - 2, 3, white);
   } else if (look == 2) {
     if (p.enabled) {
       FadeRect(image, RGB(158, 210, 255), RGB(84, 167, 255), 1, 1, W - 1, h2, false);
       FadeRect(image, RGB(61, 149, 233), RGB(117, 242, 251), 1, h2, W - 1, H - 1, false);
-      roundOutline(image, 0, 0, W - 1, H - 1, 3, blue);
+      RoundOutline(image, 0, 0, W - 1, H - 1, 3, blue);
     } else {
       FadeRect(image, RGB(250, 250, 250), RGB(240, 240, 240), 2, 2, W - 2, h2, false);
       FadeCorners(image, RGB(210, 210, 210), RGB(210, 210, 210), RGB(230, 230, 230),
                   RGB(230, 230, 230), 2, h2, W - 2, H - 2);
-      roundOutline(image, 0, 0, W - 1, H - 1, 3, MakeARGB(255, 140, 140, 140));
+      RoundOutline(image, 0, 0, W - 1, H - 1, 3, MakeARGB(255, 140, 140, 140));
     }
-    roundOutline(image, 1, 1, W - 2, H - 2, 3, white);
+    RoundOutline(image, 1, 1, W - 2, H - 2, 3, white);
   }
   DrawCaptionGray(image, p, p.fore, 0);
   DrawButtonIcon(image, p, p.layout.iconX, p.layout.iconY);
@@ -202,6 +190,59 @@ StyleResult orange14(Image& image, const ButtonPaint& p, int look, bool selected
 
 }  // namespace
 
+skin::ArgbColour ArgbOf(int alpha, Colour colour) {
+  return MakeARGB(alpha, skin::GetRed(colour), skin::GetGreen(colour), skin::GetBlue(colour));
+}
+
+void RoundOutline(Image& image, double left, double top, double right, double bottom, double radius,
+                  skin::ArgbColour pen) {
+  skin::RoundRectStyle s;
+  s.penColour = pen;
+  s.fillColour = 0x00FFFFFF;
+  skin::GdiPlusRoundRect(image, left, top, right, bottom, radius, s);
+}
+
+void DrawCheckFaces(Image& image, const ButtonPaint& p, const Rect& box, int look, bool inner,
+                    bool right) {
+  if (look == 1) {
+    FadeCorners(image, RGB(255, 240, 207), RGB(251, 200, 99), RGB(251, 200, 99), RGB(248, 179, 48),
+                box.left, box.top, box.right, box.bottom);
+    if (inner) {
+      const int ix = right ? p.width - 10 : 3;
+      FadeCorners(image, RGB(224, 224, 219), RGB(241, 241, 239), RGB(241, 241, 239),
+                  RGB(253, 253, 252), ix, 3, ix + 7, 10);
+    }
+  } else if (look == 2) {
+    FadeCorners(image, RGB(176, 176, 167), RGB(215, 213, 200), RGB(215, 213, 200),
+                RGB(241, 239, 223), box.left, box.top, box.right, box.bottom);
+  } else if (p.enabled) {
+    FadeCorners(image, RGB(215, 215, 210), RGB(241, 241, 239), RGB(241, 241, 239), kWhite, box.left,
+                box.top, box.right, box.bottom);
+  } else {
+    image.fillRect(box, kWhite);
+  }
+}
+
+void DrawCheckFrame(Image& image, int W, bool right, Colour colour) {
+  if (right)
+    skin::DrawPolyline(image, {{W - 1, 0}, {W - 1, 12}, {W - 13, 12}, {W - 13, 0}, {W, 0}}, colour);
+  else
+    skin::DrawRectangle(image, {0, 0, 13, 13}, colour, std::nullopt);
+}
+
+StyleResult DrawRoundedStyles6To9(Image& image, const ButtonPaint& p, long style, int look) {
+  switch (style) {
+    case 6:
+      return DrawBeigeStyle6(image, p, look, false);
+    case 7:
+      return DrawSilverStyle7(image, p, look, false);
+    case 8:
+      return DrawGlassStyle8(image, p, look);
+    default:
+      return DrawLightStyle9(image, p, look, false);
+  }
+}
+
 const FlatStyleColours& FlatColours(long style) { return kFlat[std::clamp<long>(style, 2, 5) - 2]; }
 
 void DrawBackground(Image& image, const ButtonPaint& p) {
@@ -293,38 +334,19 @@ void DrawSmallCheckBox(Image& image, const ButtonPaint& p, int look, bool option
   const bool right = p.iconAlign != 0;
   const int x = right ? W - 13 : 0;
   const Colour frame = p.enabled ? kCheckFrame : kDisabledFrame;
-  const Rect box{x + 1, 1, x + 12, 12};
-  if (look == 1) {
-    FadeCorners(image, RGB(255, 240, 207), RGB(251, 200, 99), RGB(251, 200, 99), RGB(248, 179, 48),
-                box.left, box.top, box.right, box.bottom);
-    const int ix = right ? W - 10 : 3;
-    FadeCorners(image, RGB(224, 224, 219), RGB(241, 241, 239), RGB(241, 241, 239),
-                RGB(253, 253, 252), ix, 3, ix + 7, 10);
-  } else if (look == 2) {
-    FadeCorners(image, RGB(176, 176, 167), RGB(215, 213, 200), RGB(215, 213, 200),
-                RGB(241, 239, 223), box.left, box.top, box.right, box.bottom);
-  } else if (p.enabled) {
-    FadeCorners(image, RGB(215, 215, 210), RGB(241, 241, 239), RGB(241, 241, 239), kWhite, box.left,
-                box.top, box.right, box.bottom);
-  } else {
-    image.fillRect(box, kWhite);
-  }
+  DrawCheckFaces(image, p, {x + 1, 1, x + 12, 12}, look, true, right);
   if (p.value) {
     if (option) {
       const int ox = right ? W - 10 : 3;
-      skin::DrawEllipse(image, {ox, 3, ox + 7, 10}, p.enabled ? kGreen : frame,
-                        p.enabled ? kGreen : frame);
+      skin::DrawEllipse(image, {ox, 3, ox + 7, 10}, p.enabled ? kCheckGreen : frame,
+                        p.enabled ? kCheckGreen : frame);
     } else {
-      const Colour tick = p.enabled ? kGreen : (tickEmbossed ? kGreen : RGB(0, 0, 0));
+      const Colour tick = p.enabled ? kCheckGreen : (tickEmbossed ? kCheckGreen : RGB(0, 0, 0));
       DrawTick(image, right ? W - 14 : -1, tickY(p), skin::FontPixelHeight(12), tick,
                tickEmbossed && !p.enabled);
     }
   }
-  if (right) {
-    skin::DrawPolyline(image, {{W - 1, 0}, {W - 1, 12}, {W - 13, 12}, {W - 13, 0}, {W, 0}}, frame);
-  } else {
-    skin::DrawRectangle(image, {0, 0, 13, 13}, frame, std::nullopt);
-  }
+  DrawCheckFrame(image, W, right, frame);
   if (!p.caption.empty()) {
     skin::DrawStateText(image, p.font, p.caption, right ? p.iconSpace : p.iconSpace + 15, 0, p.fore,
                         !p.enabled);
@@ -332,6 +354,7 @@ void DrawSmallCheckBox(Image& image, const ButtonPaint& p, int look, bool option
 }
 
 StyleResult DrawTButtonStyle(Image& image, const ButtonPaint& p, long style, int look) {
+  if (style >= 6 && style <= 9) return DrawRoundedStyles6To9(image, p, style, look);
   switch (style) {
     case 0:
     case 1:
@@ -340,14 +363,6 @@ StyleResult DrawTButtonStyle(Image& image, const ButtonPaint& p, long style, int
     case 4:
     case 5:
       return flat(image, p, style, look);
-    case 6:
-      return DrawBeigeStyle6(image, p, look, false);
-    case 7:
-      return DrawSilverStyle7(image, p, look, false);
-    case 8:
-      return DrawGlassStyle8(image, p, look);
-    case 9:
-      return DrawLightStyle9(image, p, look, false);
     case 10:
     case 13:
       DrawBackground(image, p);

@@ -141,7 +141,7 @@ void DrawTitleIcon(Image& out, int icon, int x, int y) {
 
 void PaintTooltip(Image& out, const TooltipLook& look, const TooltipShape& shape) {
   if (out.width() != shape.width || out.height() != shape.height) {
-    out = Image(shape.width, shape.height);
+    out = Image(shape.width, shape.height, out.scale());
   }
   out.clear();
   Colour back = look.backColor ? look.backColor : TranslateColor(kSysInfoBackground);

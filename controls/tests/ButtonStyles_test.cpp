@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/tests/StylePaint.h"
+
 namespace vindel::controls {
 namespace {
 
 using skin::RGB;
-
-ButtonPaint paint(int w, int h) {
-  ButtonPaint p;
-  p.width = w;
-  p.height = h;
-  p.back = skin::TranslateColor(kButtonFace);
-  p.fore = skin::TranslateColor(kButtonText);
-  p.tabBorder = 11839377;
-  p.tabSelected = 14763292;
-  return p;
-}
 
 std::string rgb(Colour c) {
   return "(" + std::to_string(skin::GetRed(c)) + ", " + std::to_string(skin::GetGreen(c)) + ", " +
@@ -129,7 +120,9 @@ TEST(ButtonStyles, WhichCommandStylesShapeTheWindow) {
     Image image(83, 25);
     StyleResult r = DrawCommandStyle(image, p, cases[i].style, cases[i].look);
     ASSERT_EQ(r.op == StyleResult::RegionOp::Set, cases[i].sets);
-    if (cases[i].sets) EXPECT_EQ(r.region.contains(0, 0), cases[i].cornerInside);
+    if (cases[i].sets) {
+      EXPECT_EQ(r.region.contains(0, 0), cases[i].cornerInside);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "controls/FormLayout.h"
+#include "controls/tests/AccessTestUtil.h"
 #include "controls/wvButton.h"
 #include "controls/wvCheckBox.h"
 #include "controls/wvCommand.h"
@@ -78,28 +79,7 @@ void pointer(Gtk::Widget& w, GdkEventType type, double x, double y, guint button
 }
 
 void key(Gtk::Window& window, guint keyval, guint state = 0) {
-  GdkWindow* win = window.get_window()->gobj();
-  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* ev = gdk_event_new(type);
-    ev->key.window = GDK_WINDOW(g_object_ref(win));
-    ev->key.keyval = keyval;
-    ev->key.state = state;
-    // Mnemonics are looked up by the key's hardware code.
-    GdkKeymapKey* keys = nullptr;
-    gint n = 0;
-    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(win)),
-                                          keyval, &keys, &n) &&
-        n > 0) {
-      ev->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-      ev->key.group = static_cast<guint8>(keys[0].group);
-    }
-    g_free(keys);
-    ev->key.time = GDK_CURRENT_TIME;
-    gdk_event_set_device(
-        ev, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_window_get_display(win))));
-    gtk_main_do_event(ev);
-    gdk_event_free(ev);
-  }
+  testing::pressKey(window, keyval, state);
 }
 
 // A window with a plain background at known colour, its buttons at pixel places.
