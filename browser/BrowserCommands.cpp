@@ -253,6 +253,12 @@ void frmBrowser::askCloseFromPage() {
   else closeRefusedFor_ = pageWithoutFragment(view_->LocationURL());
 }
 
+void frmBrowser::askStopPageDialogs(bool& stop) {
+  stop = VisMelding("Denne nettsiden viser den ene dialogboksen etter den andre. Vil du hindre "
+                    "siden i å vise flere dialogbokser?",
+                    "Dialogbokser fra nettsiden", apps::kBrowser, 1, 1) == 1;
+}
+
 void frmBrowser::showNavigateError(const std::string& detail) {
   VisMelding(detail.empty() ? "Vindel klarte ikke å laste inn nettsiden! Sjekk at du er tilkoblet "
                               "internett og prøv igjen."

@@ -32,6 +32,7 @@ void frmBrowser::connectViewEvents() {
   v.NewWindow2.connect(sigc::mem_fun(*this, &frmBrowser::onNewWindow2));
   v.LocationChange.connect(sigc::mem_fun(*this, &frmBrowser::onLocationChange));
   v.PermissionRequested.connect(sigc::mem_fun(*this, &frmBrowser::onPermissionRequested));
+  v.DialogsRepeating.connect(sigc::mem_fun(*this, &frmBrowser::askStopPageDialogs));
   v.FullScreenRequest.connect(sigc::mem_fun(*this, &frmBrowser::onFullScreenRequest));
 }
 

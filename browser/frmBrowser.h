@@ -147,6 +147,7 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
   void reportStoreFailure(std::initializer_list<StoreResult> results);
   void showUnexpectedError();
   void askCloseFromPage();
+  void askStopPageDialogs(bool& stop);
   // The load-error message, or `detail` in its place when the view has more to say.
   void showNavigateError(const std::string& detail);
 

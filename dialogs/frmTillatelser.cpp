@@ -66,6 +66,7 @@ void frmTillatelser::placeControls() {
   page_.place(cmdGlem_, kGlem.x, kGlem.y, kGlem.width, kGlem.height);
   button(cmdLukk_, "&Lukk");
   cmdLukk_.signal_click().connect([this] { closeDialog(); });
+  cmdLukk_.setCancel(true);
   form_.place(cmdLukk_, kLukk.x, kLukk.y, kLukk.width, kLukk.height);
 }
 

@@ -138,6 +138,8 @@ void frmEndre::placeButtons() {
     button->setCaption(kKnapper[i].tekst);
     button->signal_click().connect(sigc::mem_fun(*this, handler));
     wvShadeBox1_.place(*button, kKnapper[i].left, kButtonTop, kButtonWidth, kButtonHeight);
+    // Escape is "Avbryt".
+    if (button == &cmdAvbryt_) button->setCancel(true);
   }
   // Enter in a field saves.
   CmdOk_.setDefault(true);

@@ -213,6 +213,8 @@ void frmFavoritter::placeButtons() {
     button->signal_click().connect(sigc::mem_fun(*this, handler));
     wvShadeBox1_.place(*button, k.plass.x, k.plass.y, k.plass.width, k.plass.height);
   }
+  // Escape closes the editor as "Ok" does: every change is saved already.
+  wvbOK_.setCancel(true);
   setEndreFjern(false);
 }
 

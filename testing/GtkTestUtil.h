@@ -26,7 +26,9 @@ inline bool runUntil(const std::function<bool()>& done, int milliseconds = 5000)
 
 }  // namespace vindel::testing
 
+#include <gdk/gdk.h>
 #include <gtkmm/widget.h>
+#include <gtkmm/window.h>
 
 namespace vindel::testing {
 
@@ -54,6 +56,32 @@ inline void clickAt(Gtk::Widget& widget, double x, double y) {
     gdk_event_set_device(event, pointer);
     gtk_main_do_event(event);
     gdk_event_free(event);
+  }
+}
+
+// A key pressed and released in the window (its hardware code set, as
+// access keys are looked up by it).
+inline void pressKey(Gtk::Window& window, guint keyval, guint state = 0) {
+  GdkWindow* win = window.get_window()->gobj();
+  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+    GdkEvent* ev = gdk_event_new(type);
+    ev->key.window = GDK_WINDOW(g_object_ref(win));
+    ev->key.keyval = keyval;
+    ev->key.state = state;
+    GdkKeymapKey* keys = nullptr;
+    gint n = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(win)),
+                                          keyval, &keys, &n) &&
+        n > 0) {
+      ev->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+      ev->key.group = static_cast<guint8>(keys[0].group);
+    }
+    g_free(keys);
+    ev->key.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(
+        ev, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_window_get_display(win))));
+    gtk_main_do_event(ev);
+    gdk_event_free(ev);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/Settings.h"
+#include "controls/core/Clock.h"
 #include "web/CertificateCheck.h"
 #include "web/DesktopSchemes.h"
 #include "web/EngineContext.h"
@@ -155,6 +156,7 @@ void WebKitView::connectSignals() {
                    this);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   g_signal_connect(view_, "permission-request", G_CALLBACK(onPermission), this);
+  g_signal_connect(view_, "script-dialog", G_CALLBACK(onScriptDialog), this);
   g_signal_connect(view_, "map", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      static_cast<WebKitView*>(self)->reportLater();
                    }),
@@ -412,6 +414,7 @@ void WebKitView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpoin
         self->fail(refused, kRefusedLoad);
         break;
       }
+      self->dialogGuard_.newPage();
       self->emitStatus("Laster inn " + host + "...");
       break;
     }
@@ -550,11 +553,41 @@ class PendingPermission {
 
 }  // namespace
 
+// A page's alert, confirm or prompt: the engine shows it, unless the page
+// has shown so many in a row that the user chose to stop them.
+gboolean WebKitView::onScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data) {
+  auto* self = static_cast<WebKitView*>(data);
+  // Leaving a page is the user's own way out: never held back.
+  if (webkit_script_dialog_get_dialog_type(dialog) == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM)
+    return FALSE;
+  switch (self->dialogGuard_.next(skin::DefaultClock().nowMs())) {
+    case ScriptDialogGuard::Decision::Show:
+      return FALSE;
+    case ScriptDialogGuard::Decision::ShowAndOffer: {
+      bool stop = false;
+      const std::weak_ptr<bool> alive = self->alive_;
+      self->DialogsRepeating.emit(stop);
+      if (alive.expired()) return TRUE;
+      if (!stop) return FALSE;
+      self->dialogGuard_.stop();
+      break;
+    }
+    case ScriptDialogGuard::Decision::Suppress:
+      break;
+  }
+  // Answered as if the user dismissed it: confirm is false, prompt gets null.
+  if (webkit_script_dialog_get_dialog_type(dialog) == WEBKIT_SCRIPT_DIALOG_CONFIRM)
+    webkit_script_dialog_confirm_set_confirmed(dialog, FALSE);
+  return TRUE;
+}
+
 gboolean WebKitView::onPermission(WebKitWebView* view, WebKitPermissionRequest* request,
                                   gpointer data) {
   auto pending = std::make_shared<PendingPermission>(request);
   const gchar* uri = webkit_web_view_get_uri(view);
-  PermissionRequest asked{permissionKind(request), uri ? uri : ""};
+  PermissionRequest asked;
+  asked.kind = permissionKind(request);
+  asked.uri = uri ? uri : "";
   asked.answer = [pending](bool allow) { pending->answer(allow); };
   static_cast<WebKitView*>(data)->PermissionRequested.emit(asked);
   if (!asked.later) pending->answer(asked.allow);

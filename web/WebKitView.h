@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "web/WebViewPort.h"
+#include "web/core/ScriptDialogGuard.h"
 
 namespace vindel {
 
@@ -82,6 +83,7 @@ class WebKitView : public WebViewPort {
   static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType,
                                  gpointer self);
   static gboolean onPermission(WebKitWebView*, WebKitPermissionRequest*, gpointer self);
+  static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog*, gpointer self);
 
   void emitStatus(const std::string& text);
   Gtk::Window* toplevel() const;
@@ -106,6 +108,7 @@ class WebKitView : public WebViewPort {
   // is the engine's default for a size the page did not ask for.
   int openerWidth_ = -1, openerHeight_ = -1;
   bool shown_ = false;
+  ScriptDialogGuard dialogGuard_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -124,6 +124,9 @@ class WebViewPort {
   sigc::signal<void(bool)> FullScreenRequest;
   // A page asks for something the user must allow.
   sigc::signal<void(PermissionRequest&)> PermissionRequested;
+  // The page shows alert, confirm or prompt again and again: stop = true
+  // answers its dialogs as dismissed until another page is shown.
+  sigc::signal<void(bool& stop)> DialogsRepeating;
 };
 
 }  // namespace vindel

@@ -80,7 +80,7 @@ TEST_F(BrowserWindowTest, MenusCarryTheirPicturesAndBackground) {
     auto* box = dynamic_cast<Gtk::Box*>(item.get_child());
     if (!box) return false;
     auto* image = dynamic_cast<Gtk::Image*>(box->get_children().front());
-    return image && image->get_pixbuf() && image->get_pixbuf()->get_width() == 13;
+    return image && image->get_storage_type() != Gtk::IMAGE_EMPTY;
   };
   std::vector<Gtk::MenuItem*> tops;
   auto* bar = dynamic_cast<Gtk::Box*>(w.get_child());

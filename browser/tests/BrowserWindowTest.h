@@ -87,29 +87,6 @@ class BrowserWindowTest : public ::testing::Test {
 };
 
 
-// A key pressed and released on the window, as the keyboard delivers it.
-inline void pressKey(Gtk::Window& window, guint keyval, guint state = 0) {
-  GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window.gobj()));
-  GdkDisplay* display = gdk_window_get_display(gdkWindow);
-  GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display));
-  GdkKeymapKey* keys = nullptr;
-  gint count = 0;
-  guint16 code = 0;
-  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) &&
-      count > 0)
-    code = static_cast<guint16>(keys[0].keycode);
-  g_free(keys);
-  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* event = gdk_event_new(type);
-    event->key.window = GDK_WINDOW(g_object_ref(gdkWindow));
-    event->key.keyval = keyval;
-    event->key.state = state;
-    event->key.hardware_keycode = code;
-    event->key.time = GDK_CURRENT_TIME;
-    gdk_event_set_device(event, keyboard);
-    gtk_main_do_event(event);
-    gdk_event_free(event);
-  }
-}
+using testing::pressKey;
 
 }  // namespace vindel

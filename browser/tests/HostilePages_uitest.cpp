@@ -211,6 +211,50 @@ TEST_F(HostilePages, AWindowThatClosesItselfOverAndOverAsksOneQuestionAtATime) {
   EXPECT_EQ(ended, 1);
 }
 
+// A page that shows alert after alert is offered to be stopped after a few;
+// "Ja" answers the rest as dismissed until another page, "Nei" lets them on.
+TEST_F(HostilePages, DialogsInALoopCanBeStoppedUntilTheNextPage) {
+  const struct {
+    std::int16_t answer;
+    int shown, asked;
+    const char* confirmed;
+  } cases[] = {{1, 2, 1, "false"}, {2, 11, 3, "true"}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i);
+    questions.clear();
+    closeAnswer = cases[i].answer;
+    auto& w = open(page("d.htm", "<title>Start</title>"));
+    ASSERT_TRUE(titled(w, "Start"));
+    // The person closes each dialog the engine shows, saying yes to confirm.
+    int shown = 0;
+    auto* engine = dynamic_cast<WebKitView&>(w.brwWebBrowser()).engineView();
+    const gulong handler = g_signal_connect(
+        engine, "script-dialog", G_CALLBACK(+[](WebKitWebView*, WebKitScriptDialog* d, int* n) {
+          ++*n;
+          if (webkit_script_dialog_get_dialog_type(d) == WEBKIT_SCRIPT_DIALOG_CONFIRM)
+            webkit_script_dialog_confirm_set_confirmed(d, TRUE);
+          return TRUE;
+        }),
+        &shown);
+    w.brwWebBrowser().Navigate(page("l.htm",
+                                    "<title>Løkke</title><script>onload = () => { for (let i = 0; "
+                                    "i < 10; ++i) alert(i); document.title = 'svar ' + "
+                                    "confirm('Igjen?'); }</script>"));
+    ASSERT_TRUE(titled(w, std::string("svar ") + cases[i].confirmed));
+    EXPECT_EQ(shown, cases[i].shown);
+    EXPECT_EQ(questions.size(), static_cast<std::size_t>(cases[i].asked));
+    EXPECT_EQ(questions[0], "Dialogbokser fra nettsiden");
+
+    const int before = shown;
+    w.brwWebBrowser().Navigate(page("e.htm", "<title>Ny</title><script>alert('hei')</script>"));
+    ASSERT_TRUE(titled(w, "Ny"));
+    ASSERT_TRUE(testing::runUntil([&] { return shown == before + 1; }, 20000));
+    g_signal_handler_disconnect(engine, handler);
+    w.close();
+    testing::drainEvents();
+  }
+}
+
 // The engine passes on only the start of a title that long; the window is
 // also handed the whole megabyte directly, as an engine that passed it all
 // would.

@@ -18,32 +18,6 @@
 
 namespace vindel::testing {
 
-// A key pressed and released in the window (its hardware code set, as
-// access keys are looked up by it).
-inline void pressKey(Gtk::Window& window, guint keyval, guint state = 0) {
-  GdkWindow* win = window.get_window()->gobj();
-  for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-    GdkEvent* ev = gdk_event_new(type);
-    ev->key.window = GDK_WINDOW(g_object_ref(win));
-    ev->key.keyval = keyval;
-    ev->key.state = state;
-    GdkKeymapKey* keys = nullptr;
-    gint n = 0;
-    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(win)),
-                                          keyval, &keys, &n) &&
-        n > 0) {
-      ev->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-      ev->key.group = static_cast<guint8>(keys[0].group);
-    }
-    g_free(keys);
-    ev->key.time = GDK_CURRENT_TIME;
-    gdk_event_set_device(
-        ev, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_window_get_display(win))));
-    gtk_main_do_event(ev);
-    gdk_event_free(ev);
-  }
-}
-
 // The pointer arriving over the widget at (x, y) without moving further
 // (GDK_ENTER_NOTIFY), or its left button going down or up there.
 inline void pointerAt(Gtk::Widget& widget, GdkEventType type, double x, double y) {

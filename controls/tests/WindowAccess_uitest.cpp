@@ -262,8 +262,11 @@ TEST_F(DialogAccess, EveryDialogIsReadableAndWorksByKeyboard) {
        {{"push button", "Lukk"},
         {"push button", "Slett informasjonskapsler og hurtigbuffer"},
         {"radio button", "Godta alle informasjonskapsler"}},
-       {"Vis bilder på nettsider", "Godta bare informasjonskapsler fra nettstedet du besøker",
-        "Slett informasjonskapsler og hurtigbuffer", "Lukk", "Kjør JavaScript på nettsider"},
+       {"Vis bilder på nettsider", "Forstørr bare teksten når siden forstørres",
+        "Godta bare informasjonskapsler fra nettstedet du besøker",
+        "Hindre nettsteder i å følge deg mellom nettsteder",
+        "Slett informasjonskapsler og hurtigbuffer", "Tillatelser for nettsteder ...",
+        "Bruk Vindel som standard nettleser", "Lukk", "Kjør JavaScript på nettsider"},
        true},
       {"calendar",
        [](const Settings&) {

@@ -657,5 +657,24 @@ TEST_F(FavouritesEditorTest, OpenedFromTheMenuOrAloneAtStart) {
   }
 }
 
+
+// Every change is saved already, so Escape closes as "Ok" does.
+TEST_F(FavouritesEditorTest, EscapeClosesTheEditor) {
+  writeFavourites({{"http://en.example/", "En"}});
+  auto& b = openBrowser();
+  b.runCommand("mnuFavoritterEdit");
+  testing::drainEvents();
+  frmFavoritter* opened = nullptr;
+  for (auto* w : Gtk::Window::list_toplevels())
+    if (auto* f = dynamic_cast<frmFavoritter*>(w); f && f->get_visible()) opened = f;
+  ASSERT_NE(opened, nullptr);
+  ASSERT_TRUE(testing::runUntil([&] { return opened->get_mapped(); }));
+  bool hidden = false;
+  opened->signal_hide().connect([&] { hidden = true; });
+  testing::pressKey(*opened, GDK_KEY_Escape);
+  testing::drainEvents();
+  EXPECT_TRUE(hidden);
+}
+
 }  // namespace
 }  // namespace vindel
