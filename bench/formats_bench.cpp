@@ -9,10 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "bench/SampleFavourites.h"
 #include "common/core/RecentList.h"
 #include "common/core/Settings.h"
 #include "favourites/core/FavouritesEditor.h"
-#include "bench/SampleFavourites.h"
 #include "favourites/core/FavouritesFile.h"
 #include "favourites/core/FavouritesMenu.h"
 

@@ -236,7 +236,11 @@ void BM_AddressBoxDropDown(benchmark::State& state) {
 }
 BENCHMARK(BM_AddressBoxDropDown)->Arg(25)->Arg(250)->Unit(benchmark::kMillisecond);
 // A list that long takes about a minute to drop down: measured once.
-BENCHMARK(BM_AddressBoxDropDown)->Arg(10000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddressBoxDropDown)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vindel

@@ -137,7 +137,8 @@ BrowserChrome::BrowserChrome(frmBrowser& window) : window_(window), parts_(new P
   p.wvwarningimage.setStyle(16);
   p.wvwarningimage.setCaption("");
   p.wvShadeBox1.place(p.wvwarningimage, 1, 1, 32, 29);
-  p.Label1.set_text("Vindel blokkerte et PopUp-vindu. Klikk på \"Tillat\" for å tillate popupvinduer.");
+  p.Label1.set_text(
+      "Vindel blokkerte et PopUp-vindu. Klikk på \"Tillat\" for å tillate popupvinduer.");
   p.Label1.set_line_wrap(true);
   p.Label1.set_xalign(0);
   p.Label1.override_font(Pango::FontDescription("Liberation Sans 6.75"));

@@ -10,16 +10,16 @@
 #include "browser/core/FileFilters.h"
 #include "browser/core/WindowRules.h"
 #include "browser/core/Zoom.h"
-#include "common/core/Settings.h"
-#include "browser/frmSokPaSiden.h"
 #include "browser/frmBrowser.h"
+#include "browser/frmSokPaSiden.h"
+#include "common/core/Settings.h"
 #include "common/modFelles.h"
 #include "dialogs/DialogCommands.h"
 #include "dialogs/HtmlHelp.h"
-#include "favourites/FavouritesCommands.h"
 #include "dialogs/frmMelding.h"
-#include "platform/MessageBox.h"
+#include "favourites/FavouritesCommands.h"
 #include "platform/Launcher.h"
+#include "platform/MessageBox.h"
 #include "platform/core/ProgramFolder.h"
 
 namespace vindel {
@@ -31,7 +31,6 @@ void reportRecentFailure(const RecentResult& result) {
 }
 
 }  // namespace
-
 
 void frmBrowser::registerCommands() {
   commands_ = {
@@ -249,14 +248,17 @@ void frmBrowser::askCloseFromPage() {
   const bool close = VisMelding("Nettsiden du bruker vil stenge vinduet. Vil du fortsette?",
                                 "Steng vindu", apps::kBrowser, 2, 2) == 1;
   askingClose_ = false;
-  if (close) closeWindow();
-  else closeRefusedFor_ = pageWithoutFragment(view_->LocationURL());
+  if (close)
+    closeWindow();
+  else
+    closeRefusedFor_ = pageWithoutFragment(view_->LocationURL());
 }
 
 void frmBrowser::askStopPageDialogs(bool& stop) {
-  stop = VisMelding("Denne nettsiden viser den ene dialogboksen etter den andre. Vil du hindre "
-                    "siden i å vise flere dialogbokser?",
-                    "Dialogbokser fra nettsiden", apps::kBrowser, 1, 1) == 1;
+  stop = VisMelding(
+             "Denne nettsiden viser den ene dialogboksen etter den andre. Vil du hindre "
+             "siden i å vise flere dialogbokser?",
+             "Dialogbokser fra nettsiden", apps::kBrowser, 1, 1) == 1;
 }
 
 void frmBrowser::showNavigateError(const std::string& detail) {
@@ -351,17 +353,24 @@ void frmBrowser::applySiteZoom(const std::string& uri) {
 bool frmBrowser::onScroll(GdkEventScroll* event) {
   if ((event->state & gtk_accelerator_get_default_mod_mask()) != GDK_CONTROL_MASK) return false;
   double dx = 0, dy = 0;
-  if (event->direction == GDK_SCROLL_UP) dy = -1;
-  else if (event->direction == GDK_SCROLL_DOWN) dy = 1;
-  else if (event->direction == GDK_SCROLL_SMOOTH) gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy);
-  if (dy < 0) zoomTo(zoomIn(view_->zoom()));
-  else if (dy > 0) zoomTo(zoomOut(view_->zoom()));
+  if (event->direction == GDK_SCROLL_UP)
+    dy = -1;
+  else if (event->direction == GDK_SCROLL_DOWN)
+    dy = 1;
+  else if (event->direction == GDK_SCROLL_SMOOTH)
+    gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(event), &dx, &dy);
+  if (dy < 0)
+    zoomTo(zoomIn(view_->zoom()));
+  else if (dy > 0)
+    zoomTo(zoomOut(view_->zoom()));
   return true;
 }
 
 void frmBrowser::toggleFullScreen() {
-  if (windowFullScreen_) unfullscreen();
-  else fullscreen();
+  if (windowFullScreen_)
+    unfullscreen();
+  else
+    fullscreen();
 }
 
 // A page filling the screen (a video, a game) has the whole window: menu,
@@ -372,8 +381,10 @@ void frmBrowser::onFullScreenRequest(bool enter) {
   chrome_->showBars(!enter);
   lblAddress_.set_visible(!enter);
   cboAddress_.set_visible(!enter);
-  if (enter) fullscreen();
-  else unfullscreen();
+  if (enter)
+    fullscreen();
+  else
+    unfullscreen();
   applyResizeRule(client_.get_allocated_width(), client_.get_allocated_height());
 }
 

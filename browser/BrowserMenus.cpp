@@ -46,13 +46,14 @@ void BrowserMenus::popUpFavourites() {
 void BrowserMenus::popUpMouseMenu(GdkEvent* event) { mnuMouse_.popup_at_pointer(event); }
 
 Gtk::MenuItem& BrowserMenus::addMenuItem(Gtk::Menu& menu, const std::string& caption,
-                                       const std::string& command, const std::string& accel) {
+                                         const std::string& command, const std::string& accel) {
   auto item = std::make_unique<Gtk::MenuItem>(mnemonic(caption), true);
   if (!accel.empty()) {
     guint key = 0;
     Gdk::ModifierType mods{};
     Gtk::AccelGroup::parse(accel, key, mods);
-    if (auto* label = dynamic_cast<Gtk::AccelLabel*>(item->get_child())) label->set_accel(key, mods);
+    if (auto* label = dynamic_cast<Gtk::AccelLabel*>(item->get_child()))
+      label->set_accel(key, mods);
   }
   if (!command.empty()) item->signal_activate().connect([this, command] { actions_.run(command); });
   menu.append(*item);

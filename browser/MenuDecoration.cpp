@@ -24,14 +24,14 @@ struct MenuPicture {
 
 // Applied in this order; positions as the menus are laid out.
 constexpr MenuPicture kMenuPictures[] = {
-    {4, 0, "Hjelp"},     {3, 0, "Favoritt"},        {3, 2, "Favoritt"},  {3, 4, "Favoritt"},
-    {3, 5, "Favoritt"},  {3, 9, "Favoritt"},        {3, 7, "Favoritt"},  {3, 8, "Favoritt"},
-    {3, 10, "Favoritt"}, {3, 11, "Favoritt"},       {3, 13, "Favorittmappe"},
-    {2, 0, "Hjem"},      {2, 1, "Sook"},            {0, 4, "Tilbake"},   {0, 5, "Frem"},
-    {0, 6, "Stop"},      {0, 7, "Oppdater"},        {0, 8, "Hjem"},      {0, 9, "Sook"},
-    {2, 2, "Kalender"},  {0, 0, "New"},             {0, 1, "opne"},      {4, 1, "Tips"},
-    {1, 0, "Kopi"},      {1, 1, "LimInn"},          {1, 5, "sidesøk"},   {0, 2, "Lagre"},
-    {0, 13, "SkrivUt"},  {0, 12, "Forhand"},
+    {4, 0, "Hjelp"},     {3, 0, "Favoritt"},  {3, 2, "Favoritt"},       {3, 4, "Favoritt"},
+    {3, 5, "Favoritt"},  {3, 9, "Favoritt"},  {3, 7, "Favoritt"},       {3, 8, "Favoritt"},
+    {3, 10, "Favoritt"}, {3, 11, "Favoritt"}, {3, 13, "Favorittmappe"}, {2, 0, "Hjem"},
+    {2, 1, "Sook"},      {0, 4, "Tilbake"},   {0, 5, "Frem"},           {0, 6, "Stop"},
+    {0, 7, "Oppdater"},  {0, 8, "Hjem"},      {0, 9, "Sook"},           {2, 2, "Kalender"},
+    {0, 0, "New"},       {0, 1, "opne"},      {4, 1, "Tips"},           {1, 0, "Kopi"},
+    {1, 1, "LimInn"},    {1, 5, "sidesøk"},   {0, 2, "Lagre"},          {0, 13, "SkrivUt"},
+    {0, 12, "Forhand"},
 };
 
 constexpr const char* kMenuStyleClass = "vindel-meny";
@@ -96,12 +96,14 @@ void BrowserMenus::MenyBakgrunn() {
     const std::string css = std::string("menu.") + kMenuStyleClass + " { background-image: url(\"" +
                             (uri ? uri : "") +
                             "\"); background-repeat: repeat; background-color: #f4f6fb; }\n"
-                            "menu." + kMenuStyleClass +
+                            "menu." +
+                            kMenuStyleClass +
                             " menuitem:hover { background-color: rgba(49, 86, 147, 0.85); }\n"
-                            "menu." + kMenuStyleClass +
-                            " menuitem:hover > label, menu." + kMenuStyleClass +
+                            "menu." +
+                            kMenuStyleClass + " menuitem:hover > label, menu." + kMenuStyleClass +
                             " menuitem:hover > box > label { color: white; }\n"
-                            "menu." + kMenuStyleClass +
+                            "menu." +
+                            kMenuStyleClass +
                             " separator { min-height: 1px; margin: 3px 4px;"
                             " background-color: rgba(61, 102, 171, 0.45); }\n";
     g_free(uri);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "web/core/SitePermissions.h"
 #include "controls/wvCommand.h"
 #include "controls/wvShadeBox.h"
 #include "controls/wvTButton.h"
+#include "web/core/SitePermissions.h"
 
 namespace vindel {
 

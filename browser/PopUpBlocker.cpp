@@ -16,9 +16,7 @@ void frmBrowser::PopUpDisplay::showBlockAgain(bool visible) {
   window_.chrome_->showBlockAgain(visible);
 }
 
-void frmBrowser::PopUpDisplay::showNote(const std::string& text) {
-  window_.status_.showNote(text);
-}
+void frmBrowser::PopUpDisplay::showNote(const std::string& text) { window_.status_.showNote(text); }
 
 void frmBrowser::PopUpDisplay::chime() { playSoundAsync(programPath("\\Res\\popup.WAV")); }
 

@@ -32,8 +32,9 @@ frmBrowser::frmBrowser(std::unique_ptr<WebViewPort> view, Settings settings)
                      }}),
       loadWatcher_({[this] { return view_->Busy(); }, [this] { chrome_->showProgress(true); },
                     [this] { finishWatchedLoad(); }}),
-      tip_([this] { return view_->Busy(); }, [this] { runCommand("start:dagenstips"); },
-           [](std::function<void()> check) { Glib::signal_idle().connect_once(std::move(check)); }) {
+      tip_(
+          [this] { return view_->Busy(); }, [this] { runCommand("start:dagenstips"); },
+          [](std::function<void()> check) { Glib::signal_idle().connect_once(std::move(check)); }) {
   set_title(kCaption);
   set_default_size(kDesignWidth, kDesignHeight);
   set_position(Gtk::WIN_POS_NONE);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "browser/AddressBox.h"
@@ -18,11 +18,11 @@
 #include "browser/StatusBar.h"
 #include "browser/core/LoadWatcher.h"
 #include "browser/core/PopUpBar.h"
-#include "web/WebViewPort.h"
 #include "common/core/RecentList.h"
 #include "common/core/Settings.h"
 #include "controls/SkinForm.h"
 #include "dialogs/BrowserHost.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 
@@ -49,7 +49,9 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
 
   // The opening sequence.
   void Form_Load(FirstPage first = FirstPage::StartPage);
-  void Form_Load(bool servedPopUp) { Form_Load(servedPopUp ? FirstPage::PopUp : FirstPage::StartPage); }
+  void Form_Load(bool servedPopUp) {
+    Form_Load(servedPopUp ? FirstPage::PopUp : FirstPage::StartPage);
+  }
 
   // Closes this window: the closing sequence, then the window goes.
   void closeWindow();

@@ -91,25 +91,25 @@ void frmSokPaSiden::onResult(bool found) {
 
 // The window must not hide the match it has just shown.
 void frmSokPaSiden::moveClearOfMatch() {
-  view_.selectionBounds([this, alive = std::weak_ptr<bool>(alive_)](bool found, int x, int y,
-                                                                    int width, int height) {
-    if (alive.expired() || !found || !get_visible()) return;
-    Gtk::Widget& page = view_.widget();
-    Gtk::Widget* top = page.get_toplevel();
-    auto viewWindow = page.get_window();
-    if (!top || !top->get_window() || !viewWindow) return;
-    int inTopX = 0, inTopY = 0, originX = 0, originY = 0;
-    page.translate_coordinates(*top, 0, 0, inTopX, inTopY);
-    top->get_window()->get_origin(originX, originY);
-    const Box match{originX + inTopX + x, originY + inTopY + y, width, height};
-    Box window;
-    get_position(window.x, window.y);
-    get_size(window.width, window.height);
-    Gdk::Rectangle area;
-    get_display()->get_monitor_at_window(viewWindow)->get_workarea(area);
-    const Box screen{area.get_x(), area.get_y(), area.get_width(), area.get_height()};
-    if (auto moved = placeClearOf(window, match, screen)) move(moved->x, moved->y);
-  });
+  view_.selectionBounds(
+      [this, alive = std::weak_ptr<bool>(alive_)](bool found, int x, int y, int width, int height) {
+        if (alive.expired() || !found || !get_visible()) return;
+        Gtk::Widget& page = view_.widget();
+        Gtk::Widget* top = page.get_toplevel();
+        auto viewWindow = page.get_window();
+        if (!top || !top->get_window() || !viewWindow) return;
+        int inTopX = 0, inTopY = 0, originX = 0, originY = 0;
+        page.translate_coordinates(*top, 0, 0, inTopX, inTopY);
+        top->get_window()->get_origin(originX, originY);
+        const Box match{originX + inTopX + x, originY + inTopY + y, width, height};
+        Box window;
+        get_position(window.x, window.y);
+        get_size(window.width, window.height);
+        Gdk::Rectangle area;
+        get_display()->get_monitor_at_window(viewWindow)->get_workarea(area);
+        const Box screen{area.get_x(), area.get_y(), area.get_width(), area.get_height()};
+        if (auto moved = placeClearOf(window, match, screen)) move(moved->x, moved->y);
+      });
 }
 
 bool frmSokPaSiden::on_key_press_event(GdkEventKey* event) {

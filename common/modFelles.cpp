@@ -35,8 +35,10 @@ void endProgram(int status) {
   // Everything a window keeps has been written by its closing sequence; a
   // modal dialog may be running its own loop, so leave from here.
   if (gtk_main_level() <= 1) {
-    if (gtk_main_level() == 1) gtk_main_quit();
-    else std::exit(status);
+    if (gtk_main_level() == 1)
+      gtk_main_quit();
+    else
+      std::exit(status);
     return;
   }
   std::exit(status);

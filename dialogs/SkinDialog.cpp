@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "common/core/Twips.h"
-#include "dialogs/BrowserHost.h"
 #include "common/modFelles.h"
+#include "dialogs/BrowserHost.h"
 #include "dialogs/HtmlHelp.h"
 
 namespace vindel {

@@ -4,13 +4,13 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
 
-#include "dialogs/BrowserHost.h"
-#include "web/WebViewPort.h"
 #include "common/modFelles.h"
 #include "controls/GlibClock.h"
+#include "dialogs/BrowserHost.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
 #include "platform/core/ProgramFolder.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 namespace {

@@ -1,11 +1,11 @@
 #include "dialogs/frmNettleserinnstillinger.h"
 
-#include "web/WebKitView.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/PageSettingDialog.h"
 #include "dialogs/frmMelding.h"
 #include "dialogs/frmTillatelser.h"
 #include "platform/DefaultBrowser.h"
+#include "web/WebKitView.h"
 
 namespace vindel {
 
@@ -204,8 +204,8 @@ void frmNettleserinnstillinger::showDefaultBrowser() {
 
 void frmNettleserinnstillinger::on_cmdStandard_click() {
   if (const std::string error = makeDefaultBrowser(); !error.empty()) {
-    VisMelding("Vindel kunne ikke gjøres til standard nettleser.\n" + error, "Feil",
-               apps::kBrowser, 0, 0);
+    VisMelding("Vindel kunne ikke gjøres til standard nettleser.\n" + error, "Feil", apps::kBrowser,
+               0, 0);
   }
   showDefaultBrowser();
 }

@@ -1,7 +1,7 @@
 #include "dialogs/frmSettings.h"
 
-#include "dialogs/BrowserHost.h"
 #include "common/modFelles.h"
+#include "dialogs/BrowserHost.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/PageSettingDialog.h"
 #include "dialogs/frmMelding.h"

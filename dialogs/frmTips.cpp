@@ -2,10 +2,10 @@
 
 #include <gtkmm/windowgroup.h>
 
-#include "web/WebKitView.h"
 #include "controls/SkinWidget.h"
 #include "dialogs/SkinDialog.h"
 #include "platform/core/ProgramFolder.h"
+#include "web/WebKitView.h"
 
 namespace vindel {
 namespace {
@@ -98,9 +98,7 @@ void frmTips::reopen() {
   present();
 }
 
-void frmTips::on_wvButton1_click() {
-  TipBrowser_->runScript(kNextTipScript);
-}
+void frmTips::on_wvButton1_click() { TipBrowser_->runScript(kNextTipScript); }
 
 void frmTips::on_wvchkSjul_click() {
   if (resetting_) return;

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "web/WebViewPort.h"
 #include "common/core/Settings.h"
 #include "controls/SkinForm.h"
 #include "controls/wvCheckBox.h"
 #include "controls/wvCommand.h"
 #include "controls/wvShadeForm.h"
+#include "web/WebViewPort.h"
 
 namespace vindel {
 

@@ -3,8 +3,8 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
 
-#include "dialogs/BrowserHost.h"
 #include "common/modFelles.h"
+#include "dialogs/BrowserHost.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
 #include "favourites/core/FavouritesEditor.h"

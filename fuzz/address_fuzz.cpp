@@ -1,8 +1,8 @@
 // Address completion: whatever the user types gives either nothing (blank
 // text) or an address with a scheme, and completing it again changes nothing.
-#include "web/core/AddressCompletion.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/PathIsUrl.h"
+#include "web/core/AddressCompletion.h"
 
 namespace {
 

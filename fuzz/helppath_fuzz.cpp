@@ -41,14 +41,17 @@ bool staysInside(const std::string& folder, std::string relative) {
   std::replace(relative.begin(), relative.end(), '\\', '/');
   const std::string resolved =
       (std::filesystem::path(folder) / ("./" + relative)).lexically_normal().string();
-  return resolved.size() > folder.size() && resolved.compare(0, folder.size() + 1, folder + "/") == 0;
+  return resolved.size() > folder.size() &&
+         resolved.compare(0, folder.size() + 1, folder + "/") == 0;
 }
 
 void checkParsed(const std::string& folder, std::string_view path, const HelpPath& parsed) {
   FUZZ_CHECK(path.find('\0') == std::string_view::npos);
   FUZZ_CHECK(parsed.file.size() > 4);
   FUZZ_CHECK(strcasecmp(parsed.file.c_str() + parsed.file.size() - 4, ".chm") == 0);
-  FUZZ_CHECK(staysInside(folder, parsed.file) && staysInside(folder, parsed.file.substr(0, parsed.file.size() - 4) + "/" + parsed.topic));
+  FUZZ_CHECK(
+      staysInside(folder, parsed.file) &&
+      staysInside(folder, parsed.file.substr(0, parsed.file.size() - 4) + "/" + parsed.topic));
   FUZZ_CHECK(parsed.topic.find('#') == std::string::npos);
 }
 

@@ -72,7 +72,8 @@ AppInfoPtr registerFolderEntry(std::string& error) {
   g_mkdir_with_parents(folder.c_str(), 0700);
   const std::string target = folder + "/" + kFolderId;
   GError* failure = nullptr;
-  const bool written = g_file_set_contents(target.c_str(), contents, static_cast<gssize>(length), &failure);
+  const bool written =
+      g_file_set_contents(target.c_str(), contents, static_cast<gssize>(length), &failure);
   g_free(contents);
   if (!written) {
     error = failure ? failure->message : target;

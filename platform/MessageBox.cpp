@@ -16,11 +16,16 @@ MsgBoxResponder& responder() {
 
 const char* iconName(MsgIcon icon) {
   switch (icon) {
-    case MsgIcon::Information: return "dialog-information";
-    case MsgIcon::Exclamation: return "dialog-warning";
-    case MsgIcon::Question: return "dialog-question";
-    case MsgIcon::Critical: return "dialog-error";
-    case MsgIcon::None: break;
+    case MsgIcon::Information:
+      return "dialog-information";
+    case MsgIcon::Exclamation:
+      return "dialog-warning";
+    case MsgIcon::Question:
+      return "dialog-question";
+    case MsgIcon::Critical:
+      return "dialog-error";
+    case MsgIcon::None:
+      break;
   }
   return nullptr;
 }
@@ -30,25 +35,36 @@ enum Response { kOk = 1, kYes, kNo, kCancel };
 
 MsgResult resultOf(int response, MsgButtons buttons) {
   switch (response) {
-    case kOk: return MsgResult::Ok;
-    case kYes: return MsgResult::Yes;
-    case kNo: return MsgResult::No;
-    case kCancel: return MsgResult::Cancel;
+    case kOk:
+      return MsgResult::Ok;
+    case kYes:
+      return MsgResult::Yes;
+    case kNo:
+      return MsgResult::No;
+    case kCancel:
+      return MsgResult::Cancel;
   }
   switch (buttons) {
-    case MsgButtons::YesNo: return MsgResult::No;
-    case MsgButtons::OkCancel: return MsgResult::Cancel;
-    case MsgButtons::Ok: break;
+    case MsgButtons::YesNo:
+      return MsgResult::No;
+    case MsgButtons::OkCancel:
+      return MsgResult::Cancel;
+    case MsgButtons::Ok:
+      break;
   }
   return MsgResult::Ok;
 }
 
 int responseOf(MsgResult result) {
   switch (result) {
-    case MsgResult::Ok: return kOk;
-    case MsgResult::Yes: return kYes;
-    case MsgResult::No: return kNo;
-    case MsgResult::Cancel: return kCancel;
+    case MsgResult::Ok:
+      return kOk;
+    case MsgResult::Yes:
+      return kYes;
+    case MsgResult::No:
+      return kNo;
+    case MsgResult::Cancel:
+      return kCancel;
   }
   return kOk;
 }

@@ -20,8 +20,10 @@ class IsolatedEnvironment : public ::testing::Environment {
   void SetUp() override {
     char pattern[] = "/tmp/vindel-test-XXXXXX";
     root_ = mkdtemp(pattern);
-    for (auto [var, sub] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"},
-                            {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}}) {
+    for (auto [var, sub] : {std::pair{"HOME", "home"},
+                            {"XDG_CONFIG_HOME", "config"},
+                            {"XDG_DATA_HOME", "data"},
+                            {"XDG_CACHE_HOME", "cache"}}) {
       std::string dir = root_ + "/" + sub;
       std::filesystem::create_directories(dir);
       setenv(var, dir.c_str(), 1);

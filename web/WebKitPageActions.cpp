@@ -104,7 +104,8 @@ bool print(WebKitWebView* view, Gtk::Window* parent) {
 
 bool pageSetup(Gtk::Window* parent) {
   if (!g_printSettings) g_printSettings = gtk_print_settings_new();
-  GtkPageSetup* setup = gtk_print_run_page_setup_dialog(gtkWindow(parent), g_pageSetup, g_printSettings);
+  GtkPageSetup* setup =
+      gtk_print_run_page_setup_dialog(gtkWindow(parent), g_pageSetup, g_printSettings);
   if (!setup) return false;
   if (g_pageSetup) g_object_unref(g_pageSetup);
   g_pageSetup = setup;
@@ -180,7 +181,8 @@ bool properties(WebKitWebView* view, Gtk::Window* parent) {
   }
   auto* window = new frmEgenskaper(facts);
   if (parent) window->set_transient_for(*parent);
-  window->signal_hide().connect([window] { Glib::signal_idle().connect_once([window] { delete window; }); });
+  window->signal_hide().connect(
+      [window] { Glib::signal_idle().connect_once([window] { delete window; }); });
   window->show();
   // A local file reports no length; the page's own bytes tell.
   if (facts.size < 0) {
@@ -285,7 +287,8 @@ gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointe
   g_free(uri);
   tracker->window = new frmDownload(Glib::path_get_basename(tracker->target));
   if (parent) tracker->window->set_transient_for(*parent);
-  tracker->windowGone = tracker->window->signal_hide().connect([tracker] { tracker->window = nullptr; });
+  tracker->windowGone =
+      tracker->window->signal_hide().connect([tracker] { tracker->window = nullptr; });
   tracker->window->onCancel([download] { webkit_download_cancel(download); });
   return TRUE;
 }
@@ -342,20 +345,22 @@ void onFinished(WebKitDownload*, gpointer data) {
 
 }  // namespace
 
-void setDownloadChooserForTesting(DownloadChooser chooser) { downloadChooser() = std::move(chooser); }
+void setDownloadChooserForTesting(DownloadChooser chooser) {
+  downloadChooser() = std::move(chooser);
+}
 
 void attachDownloads(WebKitWebContext* context) {
-  g_signal_connect(context, "download-started",
-                   G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
-                     auto* tracker = new DownloadTracker;
-                     tracker->download = WEBKIT_DOWNLOAD(g_object_ref(download));
-                     g_signal_connect(download, "decide-destination",
-                                      G_CALLBACK(onDecideDestination), tracker);
-                     g_signal_connect(download, "received-data", G_CALLBACK(onReceivedData), tracker);
-                     g_signal_connect(download, "failed", G_CALLBACK(onFailed), tracker);
-                     g_signal_connect(download, "finished", G_CALLBACK(onFinished), tracker);
-                   }),
-                   nullptr);
+  g_signal_connect(
+      context, "download-started",
+      G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
+        auto* tracker = new DownloadTracker;
+        tracker->download = WEBKIT_DOWNLOAD(g_object_ref(download));
+        g_signal_connect(download, "decide-destination", G_CALLBACK(onDecideDestination), tracker);
+        g_signal_connect(download, "received-data", G_CALLBACK(onReceivedData), tracker);
+        g_signal_connect(download, "failed", G_CALLBACK(onFailed), tracker);
+        g_signal_connect(download, "finished", G_CALLBACK(onFinished), tracker);
+      }),
+      nullptr);
 }
 
 namespace {

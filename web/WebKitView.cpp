@@ -146,11 +146,13 @@ void WebKitView::connectSignals() {
                      static_cast<WebKitView*>(self)->FindMatches.emit(count);
                    }),
                    this);
-  g_signal_connect(finder, "found-text", G_CALLBACK(+[](WebKitFindController*, guint, gpointer self) {
+  g_signal_connect(finder, "found-text",
+                   G_CALLBACK(+[](WebKitFindController*, guint, gpointer self) {
                      static_cast<WebKitView*>(self)->FindResult.emit(true);
                    }),
                    this);
-  g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(+[](WebKitFindController*, gpointer self) {
+  g_signal_connect(finder, "failed-to-find-text",
+                   G_CALLBACK(+[](WebKitFindController*, gpointer self) {
                      static_cast<WebKitView*>(self)->FindResult.emit(false);
                    }),
                    this);
@@ -242,8 +244,10 @@ void WebKitView::Find(const std::string& text, bool matchCase, bool backwards) {
   if (backwards) options |= WEBKIT_FIND_OPTIONS_BACKWARDS;
   const gchar* current = webkit_find_controller_get_search_text(finder);
   if (current && text == current && webkit_find_controller_get_options(finder) == options) {
-    if (backwards) webkit_find_controller_search_previous(finder);
-    else webkit_find_controller_search_next(finder);
+    if (backwards)
+      webkit_find_controller_search_previous(finder);
+    else
+      webkit_find_controller_search_next(finder);
     return;
   }
   if (text.empty()) {
@@ -261,7 +265,9 @@ void WebKitView::setZoom(double level, bool textOnly) {
 
 double WebKitView::zoom() const { return webkit_web_view_get_zoom_level(view_); }
 
-void WebKitView::leaveFullScreen() { runScript("if (document.fullscreenElement) document.exitFullscreen()"); }
+void WebKitView::leaveFullScreen() {
+  runScript("if (document.fullscreenElement) document.exitFullscreen()");
+}
 
 void WebKitView::FindFinish() {
   webkit_find_controller_search_finish(webkit_web_view_get_find_controller(view_));
@@ -318,8 +324,8 @@ void WebKitView::selectionBounds(SelectionBounds done) {
 }
 
 void WebKitView::runScript(const std::string& script) {
-  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr);
 }
 
 namespace {
@@ -542,8 +548,10 @@ class PendingPermission {
   void answer(bool allow) {
     if (answered_) return;
     answered_ = true;
-    if (allow) webkit_permission_request_allow(request_);
-    else webkit_permission_request_deny(request_);
+    if (allow)
+      webkit_permission_request_allow(request_);
+    else
+      webkit_permission_request_deny(request_);
   }
 
  private:
@@ -627,8 +635,8 @@ void WebKitView::onMouseTarget(WebKitWebView*, WebKitHitTestResult* hit, guint, 
 GtkWidget* WebKitView::onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
   auto* self = static_cast<WebKitView*>(data);
   NewWindowRequest request;
-  request.byUserClick = webkit_navigation_action_get_navigation_type(action) ==
-                        WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  request.byUserClick =
+      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
   self->NewWindow2.emit(request);
   if (request.cancel || !request.served) return nullptr;
   auto* served = dynamic_cast<WebKitView*>(request.served);
@@ -645,7 +653,8 @@ void WebKitView::onGeometry(GObject* props, GParamSpec*, gpointer data) {
   auto* self = static_cast<WebKitView*>(data);
   GdkRectangle geometry{};
   webkit_window_properties_get_geometry(WEBKIT_WINDOW_PROPERTIES(props), &geometry);
-  self->WindowSetResizable.emit(webkit_window_properties_get_resizable(WEBKIT_WINDOW_PROPERTIES(props)));
+  self->WindowSetResizable.emit(
+      webkit_window_properties_get_resizable(WEBKIT_WINDOW_PROPERTIES(props)));
   const bool opening = self->openerWidth_ >= 0 && !self->shown_;
   if (geometry.width > 0 && !(opening && geometry.width == self->openerWidth_))
     self->WindowSetWidth.emit(geometry.width);

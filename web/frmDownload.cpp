@@ -22,8 +22,10 @@ frmDownload::frmDownload(const std::string& fileName) {
   box_.pack_end(button_, Gtk::PACK_SHRINK);
   add(box_);
   button_.signal_clicked().connect([this] {
-    if (running_ && cancel_) cancel_();
-    else finish();
+    if (running_ && cancel_)
+      cancel_();
+    else
+      finish();
   });
   show_all();
 }

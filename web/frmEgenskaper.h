@@ -14,7 +14,7 @@ namespace vindel {
 struct PageFacts {
   std::string address;
   std::string title;
-  std::string type;  // MIME type, empty when unknown
+  std::string type;     // MIME type, empty when unknown
   long long size = -1;  // bytes, -1 when unknown
 };
 

@@ -4,7 +4,8 @@
 
 namespace vindel {
 
-frmForhandsvisning::frmForhandsvisning(std::unique_ptr<WebViewPort> view, const std::string& pdfPath)
+frmForhandsvisning::frmForhandsvisning(std::unique_ptr<WebViewPort> view,
+                                       const std::string& pdfPath)
     : view_(std::move(view)) {
   set_title("Forhåndsvisning");
   set_default_size(700, 800);

@@ -21,9 +21,11 @@ std::string joinArguments(const std::vector<std::string>& arguments) {
 StartCommand interpretCommandLine(const std::string& commandLine) {
   StartCommand command;
   // Length in characters, as a user counts them; invalid UTF-8 counts bytes.
-  const bool valid = g_utf8_validate(commandLine.data(), static_cast<gssize>(commandLine.size()), nullptr);
-  const long length = valid ? g_utf8_strlen(commandLine.data(), static_cast<gssize>(commandLine.size()))
-                            : static_cast<long>(commandLine.size());
+  const bool valid =
+      g_utf8_validate(commandLine.data(), static_cast<gssize>(commandLine.size()), nullptr);
+  const long length =
+      valid ? g_utf8_strlen(commandLine.data(), static_cast<gssize>(commandLine.size()))
+            : static_cast<long>(commandLine.size());
   if (length == 0) return command;
 
   if (length > 2) {
@@ -57,11 +59,16 @@ StartCommand interpretCommandLine(const std::string& commandLine) {
     last = std::string(1, static_cast<char>(g_ascii_tolower(commandLine.back())));
   }
   command.startmodus = last;
-  if (last == "s") command.kind = StartKind::LastPage;
-  else if (last == "k") command.kind = StartKind::CalendarOnly;
-  else if (last == "f") command.kind = StartKind::FavouritesOnly;
-  else if (last == "?") command.kind = StartKind::CommandLineHelp;
-  else if (last == "r") command.kind = StartKind::RemoveFavourites;
+  if (last == "s")
+    command.kind = StartKind::LastPage;
+  else if (last == "k")
+    command.kind = StartKind::CalendarOnly;
+  else if (last == "f")
+    command.kind = StartKind::FavouritesOnly;
+  else if (last == "?")
+    command.kind = StartKind::CommandLineHelp;
+  else if (last == "r")
+    command.kind = StartKind::RemoveFavourites;
   return command;
 }
 

@@ -20,7 +20,8 @@ inline constexpr const char* kOpenFileFilters =
     "|Bilder (*.bmp;*.jpg;*.jpeg;*.png;*.gif) | *.bmp;*.jpg;*.jpeg;*.png;*.gif; "
     "|Videoer (*.avi;*.mpg;*.mpeg;*.mov;*.swf) | *.avi;*.mpg;*.mpeg;*.mov;*.swf; "
     "|Alle supporterte filer | "
-    "*.avi;*.mpg;*.mpeg;*.bmp;*.jpg;*.jpeg;*.png;*.Gif;*.htm;*.html;*.shtml;*.shtm;*.asp;*.css;*.mov;*.swf; "
+    "*.avi;*.mpg;*.mpeg;*.bmp;*.jpg;*.jpeg;*.png;*.Gif;*.htm;*.html;*.shtml;*.shtm;*.asp;*.css;*."
+    "mov;*.swf; "
     "|Alle filer (*.*) | *.*";
 inline constexpr int kOpenFileFilterIndex = 4;  // counted from 1
 inline constexpr const char* kOpenFileTitle = "Åpne en fil i Vindel";

@@ -11,7 +11,8 @@ std::optional<Box> placeClearOf(const Box& window, const Box& match, const Box& 
   moved.y = match.y + match.height + kGap;
   if (moved.y + moved.height > screen.y + screen.height) moved.y = match.y - kGap - window.height;
   if (moved.y < screen.y) return std::nullopt;  // no room either way: stay
-  moved.x = std::clamp(moved.x, screen.x, std::max(screen.x, screen.x + screen.width - moved.width));
+  moved.x =
+      std::clamp(moved.x, screen.x, std::max(screen.x, screen.x + screen.width - moved.width));
   return moved;
 }
 

@@ -26,7 +26,8 @@ StoreResult savePlacement(const Settings& settings, const WindowFacts& facts) {
   StoreResult results[] = {
       settings.write(keys::kWidth, singleText(pixelsToTwips(facts.width))),
       settings.write(keys::kHeight, singleText(pixelsToTwips(facts.height))),
-      facts.minimised ? StoreResult{} : settings.write(keys::kMaximized, facts.maximised ? "2" : "0"),
+      facts.minimised ? StoreResult{}
+                      : settings.write(keys::kMaximized, facts.maximised ? "2" : "0"),
   };
   for (const StoreResult& result : results)
     if (!result.ok()) return result;
@@ -34,7 +35,8 @@ StoreResult savePlacement(const Settings& settings, const WindowFacts& facts) {
 }
 
 ClientLayout layoutFor(int width, int height, int toolbarHeight) {
-  return {std::max(1, width - 100), std::max(1, width - 1), std::max(1, height - toolbarHeight - 46)};
+  return {std::max(1, width - 100), std::max(1, width - 1),
+          std::max(1, height - toolbarHeight - 46)};
 }
 
 int keepOnScreen(int wanted, int screenLimit) {

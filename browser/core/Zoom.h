@@ -9,7 +9,7 @@ namespace vindel {
 
 // Page zoom: the steps of Ctrl+plus and Ctrl+minus, and the level each site
 // keeps between runs.
-inline constexpr double kZoomSteps[] = {0.3, 0.5, 0.67, 0.8, 0.9, 1.0, 1.1,
+inline constexpr double kZoomSteps[] = {0.3,  0.5, 0.67, 0.8, 0.9, 1.0, 1.1,
                                         1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 inline constexpr double kZoomMin = 0.3;
 inline constexpr double kZoomMax = 3.0;

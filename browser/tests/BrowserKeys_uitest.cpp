@@ -26,8 +26,8 @@ class BrowserKeysTest : public BrowserWindowTest {
     event->button.window = GDK_WINDOW(g_object_ref(window));
     event->button.button = number;
     event->button.time = GDK_CURRENT_TIME;
-    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(
-                                    gdk_window_get_display(window))));
+    gdk_event_set_device(
+        event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window))));
     gtk_main_do_event(event);
     gdk_event_free(event);
   }
@@ -39,8 +39,8 @@ class BrowserKeysTest : public BrowserWindowTest {
     event->scroll.direction = direction;
     event->scroll.state = GDK_CONTROL_MASK;
     event->scroll.time = GDK_CURRENT_TIME;
-    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(
-                                    gdk_window_get_display(window))));
+    gdk_event_set_device(
+        event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window))));
     gtk_main_do_event(event);
     gdk_event_free(event);
   }

@@ -9,8 +9,8 @@
 
 #include "browser/tests/BrowserWindowTest.h"
 #include "dialogs/HtmlHelp.h"
-#include "testing/TestProgramFolder.h"
 #include "dialogs/frmHjelp.h"
+#include "testing/TestProgramFolder.h"
 #include "web/WebKitView.h"
 
 namespace vindel {
@@ -92,8 +92,8 @@ TEST_F(BrowserWindowTest, MenusCarryTheirPicturesAndBackground) {
   struct {
     int menu, item;
     bool pictured;
-  } cases[] = {{0, 0, true}, {0, 2, true}, {0, 13, true}, {0, 15, false},
-               {1, 0, true}, {1, 3, false}, {2, 2, true}, {4, 0, true}, {4, 2, false}};
+  } cases[] = {{0, 0, true},  {0, 2, true}, {0, 13, true}, {0, 15, false}, {1, 0, true},
+               {1, 3, false}, {2, 2, true}, {4, 0, true},  {4, 2, false}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     auto items = tops[cases[i].menu]->get_submenu()->get_children();
@@ -116,7 +116,9 @@ TEST_F(BrowserWindowTest, HelpOpensItsTopicsInTheHelpWindow) {
   auto& help = frmHjelp::instance();
   EXPECT_TRUE(help.get_visible());
   EXPECT_TRUE(testing::runUntil(
-      [&] { return help.view().LocationURL().ends_with("/help/help/index.htm") && !help.view().Busy(); },
+      [&] {
+        return help.view().LocationURL().ends_with("/help/help/index.htm") && !help.view().Busy();
+      },
       30000))
       << help.view().LocationURL();
   EXPECT_FALSE(help.view().LocationName().empty());

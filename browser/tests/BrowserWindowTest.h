@@ -86,7 +86,6 @@ class BrowserWindowTest : public ::testing::Test {
   std::vector<LaunchRecord> launched;
 };
 
-
 using testing::pressKey;
 
 }  // namespace vindel

@@ -71,7 +71,8 @@ TEST_F(PopUpBarTest, ARefusalWithTheBarUpFlashesItThreeTimesAndLeavesItUp) {
   bar.decide(true);
   clock.advance(1000);
   EXPECT_FALSE(bar.flashing());
-  EXPECT_EQ(display.events, (std::vector<std::string>{"-bar", "bar", "-bar", "bar", "-bar", "bar"}));
+  EXPECT_EQ(display.events,
+            (std::vector<std::string>{"-bar", "bar", "-bar", "bar", "-bar", "bar"}));
   EXPECT_TRUE(display.bar);
   EXPECT_EQ(clock.activeTimers(), 0);
 }

@@ -17,13 +17,16 @@ class PopUpBlockerTest : public testing::RealEngineWindows {
 struct Way {
   const char* name;
   const char* body;
-  const char* clickScript;  // run after loading, or nullptr
+  const char* clickScript;    // run after loading, or nullptr
   bool pointerClick = false;  // the page is one big link, clicked with the pointer
 };
 
 const Way kWays[] = {
-    {"script on load", "<title>Side</title><script>window.open('b.htm','_blank','width=300,height=200')</script>", nullptr},
-    {"script on a timer", "<title>Side</title><script>setTimeout(()=>window.open('b.htm'),50)</script>", nullptr},
+    {"script on load",
+     "<title>Side</title><script>window.open('b.htm','_blank','width=300,height=200')</script>",
+     nullptr},
+    {"script on a timer",
+     "<title>Side</title><script>setTimeout(()=>window.open('b.htm'),50)</script>", nullptr},
     {"link with a new-window target",
      "<title>Side</title><a id=l href='b.htm' target='_blank'>lenke</a>",
      "document.getElementById('l').click()"},
@@ -58,7 +61,8 @@ TEST_F(PopUpBlockerTest, BlockingRefusesEveryWayOfAskingForAWindow) {
 }
 
 TEST_F(PopUpBlockerTest, AllowLetsTheNextOneThroughIntoAWindowThatStartsBlocked) {
-  auto& w = open(page("a.htm", "<title>Side</title><script>function p(){window.open('b.htm')}</script>"));
+  auto& w =
+      open(page("a.htm", "<title>Side</title><script>function p(){window.open('b.htm')}</script>"));
   ASSERT_TRUE(titled(w, "Side"));
   auto& view = dynamic_cast<WebKitView&>(w.brwWebBrowser());
   view.runScript("p()");
@@ -128,9 +132,10 @@ TEST_F(PopUpBlockerTest, PopUpWithASizeGetsThatPageAreaWithinTheScreen) {
                {"width=100000,height=100000", 1280, 1024}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i << ": " << cases[i].features);
-    auto& w = open(page("a.htm", std::string("<title>Side</title><script>window.open('b.htm','','") +
-                                     cases[i].features + "')</script>"),
-                   false);
+    auto& w =
+        open(page("a.htm", std::string("<title>Side</title><script>window.open('b.htm','','") +
+                               cases[i].features + "')</script>"),
+             false);
     ASSERT_TRUE(testing::runUntil([&] { return browserWindows().size() == 2; }, 20000));
     frmBrowser* popUp = nullptr;
     for (auto* b : browserWindows())
@@ -150,7 +155,8 @@ TEST_F(PopUpBlockerTest, PopUpWithASizeGetsThatPageAreaWithinTheScreen) {
 }
 
 TEST_F(PopUpBlockerTest, ASecondRefusalFlashesTheBarAndEndsWithItShown) {
-  auto& w = open(page("a.htm", "<title>Side</title><script>function p(){window.open('b.htm')}</script>"));
+  auto& w =
+      open(page("a.htm", "<title>Side</title><script>function p(){window.open('b.htm')}</script>"));
   ASSERT_TRUE(titled(w, "Side"));
   auto& view = dynamic_cast<WebKitView&>(w.brwWebBrowser());
   view.runScript("p()");
@@ -158,12 +164,14 @@ TEST_F(PopUpBlockerTest, ASecondRefusalFlashesTheBarAndEndsWithItShown) {
   int hides = 0;
   bool wasVisible = true;
   view.runScript("for (let i = 0; i < 50; i++) p()");  // a page that will not stop asking
-  testing::runUntil([&] {
-    bool v = w.warningBarVisible();
-    if (wasVisible && !v) ++hides;
-    wasVisible = v;
-    return false;
-  }, 1500);
+  testing::runUntil(
+      [&] {
+        bool v = w.warningBarVisible();
+        if (wasVisible && !v) ++hides;
+        wasVisible = v;
+        return false;
+      },
+      1500);
   EXPECT_EQ(hides, 3);
   EXPECT_TRUE(w.warningBarVisible());
   EXPECT_EQ(browserWindows().size(), 1u);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "web/WebKitView.h"
 #include "browser/frmBrowser.h"
 #include "common/modFelles.h"
 #include "dialogs/frmMelding.h"
@@ -19,6 +18,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "testing/GtkTestUtil.h"
 #include "testing/TempDir.h"
+#include "web/WebKitView.h"
 
 namespace vindel::testing {
 
@@ -73,7 +73,9 @@ class RealEngineWindows : public ::testing::Test {
   }
 
   // Gives the engine time to act on anything the page might still try.
-  void settle(int ms = 700) { runUntil([] { return false; }, ms); }
+  void settle(int ms = 700) {
+    runUntil([] { return false; }, ms);
+  }
 
   // Everything the page and the engine were doing has reached the window:
   // a script run after it sets a title, and the window shows that title.

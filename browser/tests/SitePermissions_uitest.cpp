@@ -10,7 +10,8 @@ namespace {
 
 constexpr char kAsks[] =
     "<!doctype html><meta charset=utf-8><title>Spør</title><script>"
-    "function varsler() { Notification.requestPermission().then(p => document.title = 'varsler:' + p); }"
+    "function varsler() { Notification.requestPermission().then(p => document.title = 'varsler:' + "
+    "p); }"
     "function posisjon() { navigator.geolocation.getCurrentPosition("
     "  () => document.title = 'posisjon:ja', e => document.title = 'posisjon:' + e.code); }"
     "</script>";
@@ -21,9 +22,12 @@ class SitePermissionsWindow : public testing::RealEngineWindows {
     dynamic_cast<WebKitView&>(w.brwWebBrowser()).runScript(std::string(function) + "()");
   }
   bool barAsks(frmBrowser& w, const std::string& question) {
-    return testing::runUntil([&] {
-      return w.permissionBar().widget().get_visible() && w.permissionBar().question() == question;
-    }, 20000);
+    return testing::runUntil(
+        [&] {
+          return w.permissionBar().widget().get_visible() &&
+                 w.permissionBar().question() == question;
+        },
+        20000);
   }
 
   testing::LoopbackServer server;

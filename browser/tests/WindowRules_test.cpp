@@ -53,8 +53,9 @@ TEST(StoredPixels, OnlySizesThatMakeAWindow) {
   struct {
     std::optional<double> twips;
     std::optional<int> pixels;
-  } cases[] = {{13500, 900}, {15, 1},        {14, std::nullopt}, {-15, std::nullopt},
-               {1e12, std::nullopt}, {491505, 32767}, {std::nullopt, std::nullopt}};
+  } cases[] = {
+      {13500, 900},         {15, 1},         {14, std::nullopt},          {-15, std::nullopt},
+      {1e12, std::nullopt}, {491505, 32767}, {std::nullopt, std::nullopt}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     EXPECT_EQ(storedPixels(cases[i].twips), cases[i].pixels);
@@ -64,8 +65,8 @@ TEST(StoredPixels, OnlySizesThatMakeAWindow) {
 TEST(PageSizes, APageAsksForAnySizeAndGetsOneOnTheScreen) {
   struct {
     int wanted, limit, expected;
-  } cases[] = {{500, 1000, 500}, {0, 1000, 100}, {-5, 1000, 100}, {5000, 1000, 1000},
-               {INT_MAX, 1000, 1000}, {500, 50, 100}};
+  } cases[] = {{500, 1000, 500},   {0, 1000, 100},        {-5, 1000, 100},
+               {5000, 1000, 1000}, {INT_MAX, 1000, 1000}, {500, 50, 100}};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     EXPECT_EQ(keepOnScreen(cases[i].wanted, cases[i].limit), cases[i].expected);

@@ -140,8 +140,8 @@ TEST_F(BrowserWindowTest, ProgressLabel) {
     long progress, max;
     const char* before;
     const char* after;
-  } cases[] = {{50, 200, "", "25%"},    {0, 0, "40%", ""},   {1000, 1000, "", "100%"},
-               {0, 1000, "", "0%"},     {333, 1000, "", "33%"}, {-1, 0, "7%", "7%"}};
+  } cases[] = {{50, 200, "", "25%"}, {0, 0, "40%", ""},      {1000, 1000, "", "100%"},
+               {0, 1000, "", "0%"},  {333, 1000, "", "33%"}, {-1, 0, "7%", "7%"}};
   fake->busy = true;  // the engine reports progress while it loads
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);

@@ -265,8 +265,10 @@ std::vector<std::pair<std::string, std::string>> entries(const std::string& text
   std::vector<std::pair<std::string, std::string>> found;
   bool inSection = false;
   for (const auto& line : parse(text)) {
-    if (line.isSection) inSection = sameName(line.name, section);
-    else if (inSection && line.isKey) found.emplace_back(line.name, unescapeValue(line.value));
+    if (line.isSection)
+      inSection = sameName(line.name, section);
+    else if (inSection && line.isKey)
+      found.emplace_back(line.name, unescapeValue(line.value));
   }
   return found;
 }

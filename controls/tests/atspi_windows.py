@@ -5,8 +5,9 @@ GTK's accessibility bridge, and this script finds its skinned controls by
 role and name, checks their states and actions, and clicks them.
 
 Usage: atspi_windows.py PROGRAM_FOLDER
-Run it under a session bus and a display (dbus-run-session, xvfb-run); it
-makes a home and settings folder of its own.
+Run it under a session bus (dbus-run-session) and a display: DISPLAY, or the
+one ctest hands out under scripts/on-displays. It makes a home and settings
+folder of its own.
 """
 
 import os
@@ -100,6 +101,9 @@ def main():
     try:
         env = dict(os.environ)
         env.pop("NO_AT_BRIDGE", None)
+        handed_out = os.environ.get("CTEST_RESOURCE_GROUP_0_DISPLAY", "")
+        if handed_out.startswith("id:"):
+            env["DISPLAY"] = ":" + handed_out[3:].split(",")[0]
         env.update(HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
                    XDG_CACHE_HOME=home + "/cache", WEBKIT_DISABLE_COMPOSITING_MODE="1")
         os.makedirs(home + "/config/vindel")

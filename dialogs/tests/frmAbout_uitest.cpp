@@ -16,8 +16,8 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/core/ProgramFolder.h"
-#include "testing/FakeWebView.h"
 #include "testing/ButtonClick.h"
+#include "testing/FakeWebView.h"
 #include "testing/GtkTestUtil.h"
 #include "testing/TempDir.h"
 

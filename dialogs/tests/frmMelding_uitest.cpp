@@ -146,9 +146,7 @@ TEST_F(MeldingTest, OkCancelThenSingleOkThenYesNo) {
 // A fresh dialog shown on the screen, for what only a real window shows.
 class MeldingWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    felles() = Felles{};
-  }
+  void SetUp() override { felles() = Felles{}; }
   void TearDown() override { setProgramFolderForTesting(""); }
 
   // The client area as drawn: the gradient, labels and controls.

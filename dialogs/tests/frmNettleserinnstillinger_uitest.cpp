@@ -12,10 +12,10 @@
 #include "dialogs/frmTillatelser.h"
 #include "dialogs/tests/DialogTestSupport.h"
 #include "platform/DefaultBrowser.h"
-#include "web/core/SitePermissions.h"
 #include "testing/GtkTestUtil.h"
 #include "testing/LoopbackServer.h"
 #include "web/WebKitView.h"
+#include "web/core/SitePermissions.h"
 
 namespace vindel {
 namespace {
@@ -327,7 +327,7 @@ TEST_F(EngineSettingsTest, TheRememberedAnswersOfSitesAreListedAndForgotten) {
   frmTillatelser dialog(user);
   using Row = std::array<std::string, 3>;
   EXPECT_EQ(dialog.rows(), (std::vector<Row>{{"kart.no", "Kamera og mikrofon", "Avslått"},
-                                            {"www.yr.no", "Posisjon", "Tillatt"}}));
+                                             {"www.yr.no", "Posisjon", "Tillatt"}}));
   dialog.lstTillatelser().get_selection()->select(Gtk::TreePath("1"));
   EXPECT_TRUE(dialog.cmdGlem().props().enabled);
   press(dialog.cmdGlem());

@@ -6,15 +6,15 @@
 
 #include <filesystem>
 
-#include "web/WebKitView.h"
 #include "browser/frmBrowser.h"
 #include "common/modFelles.h"
 #include "dialogs/frmMelding.h"
 #include "platform/core/ProgramFolder.h"
-#include "testing/FakeWebView.h"
 #include "testing/ButtonClick.h"
+#include "testing/FakeWebView.h"
 #include "testing/GtkTestUtil.h"
 #include "testing/TempDir.h"
+#include "web/WebKitView.h"
 
 namespace vindel {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "favourites/core/FavouritesEditor.h"
-#include "platform/core/UserFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/TextCase.h"
+#include "platform/core/UserFile.h"
 
 namespace vindel {
 namespace {
@@ -701,8 +701,8 @@ SkrivResultat eksporterBokmerkefil(const std::string& path, const FavorittListe&
   struct stat st {};
   if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
       ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0))
-    return {kEksportSkrivebeskyttet};
-  if (!replaceFileAtomically(path, encodeBokmerkefil(list)).ok()) return {kEksportFeilet};
+    return {kEksportSkrivebeskyttet, path};
+  if (!replaceFileAtomically(path, encodeBokmerkefil(list)).ok()) return {kEksportFeilet, path};
   return {};
 }
 

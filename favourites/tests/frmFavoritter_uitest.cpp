@@ -657,7 +657,6 @@ TEST_F(FavouritesEditorTest, OpenedFromTheMenuOrAloneAtStart) {
   }
 }
 
-
 // Every change is saved already, so Escape closes as "Ok" does.
 TEST_F(FavouritesEditorTest, EscapeClosesTheEditor) {
   writeFavourites({{"http://en.example/", "En"}});

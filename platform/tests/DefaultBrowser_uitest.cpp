@@ -68,7 +68,8 @@ TEST_F(DefaultBrowserTest, AnotherProgramsEntryIsNotThisBrowser) {
   writeEntry(std::string(g_get_user_data_dir()) + "/applications/annen.desktop", other);
   GAppInfo* entry = G_APP_INFO(g_desktop_app_info_new("annen.desktop"));
   ASSERT_NE(entry, nullptr);
-  for (const char* type : kBrowserContentTypes) g_app_info_set_as_default_for_type(entry, type, nullptr);
+  for (const char* type : kBrowserContentTypes)
+    g_app_info_set_as_default_for_type(entry, type, nullptr);
   g_object_unref(entry);
   EXPECT_FALSE(isDefaultBrowser());
 }

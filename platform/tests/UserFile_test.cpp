@@ -75,11 +75,11 @@ TEST(UserFile, LeftoverTemporariesOfEndedProcessesAreRemoved) {
             0);
 
   removeLeftoverTemporaries(dir.path());
-  EXPECT_EQ(entriesOf(dir.path()),
-            (std::set<std::string>{"Favoritter.bmk", "Favoritter.bmk." + own + ".ff.tmp",
-                                      "Favoritter.bmk." + running + ".ff.tmp",
-                                      "VLK.ini." + ended + ".c.tmp", "elsewhere",
-                                      "notes." + ended + ".tmp"}));
+  EXPECT_EQ(
+      entriesOf(dir.path()),
+      (std::set<std::string>{"Favoritter.bmk", "Favoritter.bmk." + own + ".ff.tmp",
+                             "Favoritter.bmk." + running + ".ff.tmp", "VLK.ini." + ended + ".c.tmp",
+                             "elsewhere", "notes." + ended + ".tmp"}));
   EXPECT_EQ(readFile(dir.file("elsewhere")), "kept");
 }
 

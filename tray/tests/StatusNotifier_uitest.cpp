@@ -7,7 +7,6 @@
 #include <glibmm/spawn.h>
 #include <gtest/gtest.h>
 
-#include "testing/TestProgramFolder.h"
 #include <gtkmm/icontheme.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -15,6 +14,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "testing/TestProgramFolder.h"
 
 #include <cstring>
 #include <memory>

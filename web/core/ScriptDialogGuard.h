@@ -15,9 +15,9 @@ class ScriptDialogGuard {
   static constexpr std::int64_t kWithinMs = 5000;
 
   enum class Decision {
-    Show,           // show the page's dialog as usual
-    ShowAndOffer,   // show it, then offer to stop the page's dialogs
-    Suppress,       // the user stopped them: answer as if dismissed
+    Show,          // show the page's dialog as usual
+    ShowAndOffer,  // show it, then offer to stop the page's dialogs
+    Suppress,      // the user stopped them: answer as if dismissed
   };
 
   // A page's dialog is about to open at `nowMs`.

@@ -16,7 +16,8 @@ constexpr PermissionKind kKinds[] = {
     {"screen", "«%s» vil se det som er på skjermen din.", "Skjermen"},
     {"clipboard", "«%s» vil lese det du har kopiert.", "Utklippstavlen"},
     {"pointer-lock", "«%s» vil låse musepekeren til siden.", "Musepekeren"},
-    {"device-info", "«%s» vil vite hvilke kameraer og mikrofoner du har.", "Kameraer og mikrofoner"},
+    {"device-info", "«%s» vil vite hvilke kameraer og mikrofoner du har.",
+     "Kameraer og mikrofoner"},
     {"website-data", "«%s» vil bruke sine data mens du er på et annet nettsted.", "Nettstedsdata"},
 };
 constexpr PermissionKind kOther{"other", "«%s» ber om en tillatelse.", "Annet"};
@@ -90,8 +91,10 @@ void PermissionAsker::decide(bool allow) {
   // Requests of the same kind from the same site have their answer now.
   std::deque<Request> rest;
   for (auto& waiting : queue_) {
-    if (waiting.site == asked.site && waiting.kind == asked.kind) waiting.answer(allow);
-    else rest.push_back(std::move(waiting));
+    if (waiting.site == asked.site && waiting.kind == asked.kind)
+      waiting.answer(allow);
+    else
+      rest.push_back(std::move(waiting));
   }
   queue_ = std::move(rest);
   showNext();

@@ -84,9 +84,9 @@ TEST_F(SitePermissionsTest, RememberedAnswersAreListedAndCanBeForgotten) {
 }
 
 TEST(PermissionWords, EveryKindHasItsOwnWordsAndAnUnknownOneTheGeneral) {
-  const char* kinds[] = {"geolocation", "notifications", "camera",       "microphone",
-                         "camera-microphone", "screen", "clipboard",   "pointer-lock",
-                         "device-info", "website-data"};
+  const char* kinds[] = {"geolocation",       "notifications", "camera",    "microphone",
+                         "camera-microphone", "screen",        "clipboard", "pointer-lock",
+                         "device-info",       "website-data"};
   std::set<std::string> questions;
   for (const char* kind : kinds) {
     SCOPED_TRACE(kind);
