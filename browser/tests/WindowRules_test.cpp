@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "common/core/SettingsStore.h"
+#include "testing/ChildProcess.h"
 #include "testing/TempDir.h"
 
 namespace vindel {
@@ -42,11 +43,17 @@ TEST_F(WindowPlacementTest, NoWidthMeansNoStoredSizeAtAll) {
   EXPECT_FALSE(placement.maximised);
 }
 
+// Root writes into a read-only folder, so this runs as another user.
 TEST_F(WindowPlacementTest, AStoreThatRefusesIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
-  ASSERT_EQ(chmod(store.path().c_str(), 0500), 0);
-  EXPECT_FALSE(savePlacement(settings, {900, 500, false, false}));
-  chmod(store.path().c_str(), 0700);
+  testing::giveToNonRoot(store.path());
+  auto report = testing::runAsNonRoot([&]() -> std::string {
+    chmod(store.path().c_str(), 0500);
+    const bool saved = static_cast<bool>(savePlacement(settings, {900, 500, false, false}));
+    chmod(store.path().c_str(), 0700);
+    return saved ? "a save into a read-only folder said it was done" : "";
+  });
+  ASSERT_TRUE(report) << "no child can give up root here";
+  EXPECT_EQ(*report, "");
 }
 
 TEST(StoredPixels, OnlySizesThatMakeAWindow) {
