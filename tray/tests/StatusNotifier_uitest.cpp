@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "testing/PrivateBus.h"
 #include "tray/frmLoading.h"
 #include "tray/frmStartUpMSG.h"
 #include "tray/tests/TrayTestFixture.h"
@@ -28,49 +29,9 @@ namespace vindel::tray {
 namespace {
 
 using vindel::testing::drainEvents;
+using vindel::testing::PrivateBus;
 using vindel::testing::runUntil;
 using vindel::testing::TempDir;
-
-// A bus daemon of the test's own, with nothing to start on demand.
-class PrivateBus {
- public:
-  PrivateBus() {
-    const std::string config = folder_.file("bus.conf");
-    vindel::testing::writeFile(config, R"(<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=)" + folder_.path() + R"(</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)");
-    int out = -1;
-    const std::vector<std::string> argv{"dbus-daemon", "--nofork", "--print-address=1",
-                                        "--config-file=" + config};
-    Glib::spawn_async_with_pipes(
-        "", argv,
-        Glib::SPAWN_SEARCH_PATH | Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_STDERR_TO_DEV_NULL,
-        // A test that crashes takes its bus with it.
-        [] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }, &pid_, nullptr, &out, nullptr);
-    // The daemon prints its address once it listens.
-    char c = 0;
-    while (::read(out, &c, 1) == 1 && c != '\n') address_ += c;
-    ::close(out);
-  }
-  ~PrivateBus() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  const std::string& address() const { return address_; }
-
- private:
-  TempDir folder_;
-  GPid pid_ = 0;
-  std::string address_;
-};
 
 Glib::RefPtr<Gio::DBus::Connection> connect(const std::string& address) {
   return Gio::DBus::Connection::create_for_address_sync(
