@@ -14,16 +14,18 @@ namespace vindel::testing {
 
 PrivateBus::PrivateBus() {
   const std::string config = folder_.file("bus.conf");
-  writeFile(config, R"(<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=)" + folder_.path() + R"(</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)");
+  writeFile(config,
+            "<busconfig>\n"
+            "  <type>session</type>\n"
+            "  <listen>unix:tmpdir=" +
+                folder_.path() +
+                "</listen>\n"
+                "  <policy context=\"default\">\n"
+                "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                "    <allow eavesdrop=\"true\"/>\n"
+                "    <allow own=\"*\"/>\n"
+                "  </policy>\n"
+                "</busconfig>\n");
   int out = -1;
   const std::vector<std::string> argv{"dbus-daemon", "--nofork", "--print-address=1",
                                       "--config-file=" + config};
