@@ -64,6 +64,9 @@ void frmBrowser::buildLayout() {
 
   lblAddress_.set_text_with_mnemonic(mnemonic("&Adresse:"));
   lblAddress_.set_mnemonic_widget(cboAddress_);
+  // The entry takes the focus, so screen readers read its name.
+  cboAddress_.get_accessible()->set_name("Adresse");
+  if (auto* entry = cboAddress_.get_entry()) entry->get_accessible()->set_name("Adresse");
   lblAddress_.set_xalign(0);
   lblAddress_.override_color(Gdk::RGBA("white"));
   lblAddress_.override_font(Pango::FontDescription("Sans 8"));

@@ -174,4 +174,8 @@ void DetachSkinAccessible(AtkObject* accessible) {
   gtk_accessible_set_widget(GTK_ACCESSIBLE(accessible), nullptr);
 }
 
+void MarkDecorative(GtkWidget* widget, AtkRole role) {
+  atk_object_set_role(gtk_widget_get_accessible(widget), role);
+}
+
 }  // namespace vindel::controls

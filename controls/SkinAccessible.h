@@ -47,4 +47,8 @@ AtkObject* CreateSkinAccessible(GtkWidget* widget, AccessibleControl& control, b
 // The control is going away: its object stays for whoever holds it, empty.
 void DetachSkinAccessible(AtkObject* accessible);
 
+// A line (separator) or a patch of colour (filler) drawn only for the look:
+// screen readers pass it by instead of meeting an unnamed drawing area.
+void MarkDecorative(GtkWidget* widget, AtkRole role = ATK_ROLE_SEPARATOR);
+
 }  // namespace vindel::controls

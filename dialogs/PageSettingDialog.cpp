@@ -4,6 +4,7 @@
 #include <gtkmm/stylecontext.h>
 
 #include "common/modFelles.h"
+#include "controls/SkinAccessible.h"
 #include "dialogs/BrowserHost.h"
 #include "dialogs/frmMelding.h"
 #include "platform/core/ProgramFolder.h"
@@ -64,6 +65,7 @@ void PageSettingDialog::placeHeading() {
     cr->paint();
     return true;
   });
+  controls::MarkDecorative(GTK_WIDGET(Line1_.gobj()));
   form_.place(Line1_, 0, texts_.lineY - kLineWidth / 2, kClient.width, kLineWidth);
 
   paintIconPanel(wvShadeBox2_);
@@ -91,6 +93,9 @@ void PageSettingDialog::placeFields() {
   TXTNEW_.signal_focus_in_event().connect(
       sigc::mem_fun(*this, &PageSettingDialog::on_TXTNEW_focus_in));
   form_.place(TXTNEW_, kTxtNew.x, kTxtNew.y, kTxtNew.width, kTxtNew.height);
+  // The prompt above the field is its name for screen readers.
+  Label2_.set_mnemonic_widget(TXTNEW_);
+  TXTNEW_.get_accessible()->set_name(texts_.prompt);
 
   for (auto [label, place] : {std::pair{&lbldate_, kDate}, std::pair{&lblOld_, kOld}}) {
     styleLabel(*label, "", {formFont(), kBlue});

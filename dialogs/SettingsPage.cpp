@@ -1,5 +1,6 @@
 #include "dialogs/SettingsPage.h"
 
+#include "controls/SkinAccessible.h"
 #include "dialogs/core/SettingsPictures.h"
 #include "platform/core/ProgramFolder.h"
 
@@ -47,6 +48,7 @@ void SettingsPageContent::build(controls::wvShadeBox& page, const PageLayout& la
         drawGear(cr, size);
         return true;
       });
+      controls::MarkDecorative(GTK_WIDGET(area->gobj()), ATK_ROLE_FILLER);
       page.place(*area, p.x, p.y, p.width, p.height);
       widgets_.push_back(std::move(area));
     }
@@ -67,6 +69,7 @@ void SettingsPageContent::build(controls::wvShadeBox& page, const PageLayout& la
       cr->paint();
       return true;
     });
+    controls::MarkDecorative(GTK_WIDGET(line->gobj()));
     page.place(*line, section.lineFrom, section.lineY, section.lineTo - section.lineFrom, 1);
     widgets_.push_back(std::move(line));
   }

@@ -4,6 +4,7 @@
 #include <gtkmm/stylecontext.h>
 
 #include "common/modFelles.h"
+#include "controls/SkinAccessible.h"
 #include "dialogs/BrowserHost.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
@@ -89,6 +90,8 @@ void frmEndre::placeControls() {
 void frmEndre::placeHeading() {
   paintSolid(Label2_, 1, 1, 1);            // the window colour
   paintSolid(Label3_, 0, 0, 192.0 / 255);  // &H00C00000&
+  controls::MarkDecorative(GTK_WIDGET(Label2_.gobj()), ATK_ROLE_FILLER);
+  controls::MarkDecorative(GTK_WIDGET(Label3_.gobj()), ATK_ROLE_FILLER);
   form_.place(Label2_, kLabel2.x, kLabel2.y, kLabel2.width, kLabel2.height);
   form_.place(Label3_, kLabel3.x, kLabel3.y, kLabel3.width, kLabel3.height);
   lblToppTekst_.set_justify(Gtk::JUSTIFY_CENTER);

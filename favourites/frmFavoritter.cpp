@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/modFelles.h"
+#include "controls/SkinAccessible.h"
 #include "dialogs/BrowserHost.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/SkinDialog.h"
@@ -147,6 +148,7 @@ void frmFavoritter::placeHeading() {
     cr->paint();
     return true;
   });
+  controls::MarkDecorative(GTK_WIDGET(Line1_.gobj()));
   form_.place(Line1_, kLine1.x, kLine1.y, kLine1.width, kLine1.height);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atkmm/object.h>
 #include <gtkmm/drawingarea.h>
 
 #include <string>
@@ -13,6 +14,8 @@ namespace vindel::testing {
 // fire the engine's events by hand.
 class FakeWebView : public WebViewPort {
  public:
+  // Read by screen readers as the page it stands for.
+  FakeWebView() { area_.get_accessible()->set_role(Atk::ROLE_DOCUMENT_WEB); }
   Gtk::Widget& widget() override { return area_; }
   void Navigate(const std::string& address) override {
     calls.push_back("Navigate " + address);

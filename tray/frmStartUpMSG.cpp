@@ -3,6 +3,7 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/stylecontext.h>
 
+#include "controls/SkinAccessible.h"
 #include "platform/MessageBox.h"
 #include "platform/core/ProgramFolder.h"
 #include "tray/core/TrayMenu.h"
@@ -77,6 +78,7 @@ void frmStartUpMSG::placeControls() {
     cr->paint();
     return true;
   });
+  controls::MarkDecorative(GTK_WIDGET(Shape1_.gobj()), ATK_ROLE_FILLER);
   form_.place(Shape1_, 7, 8, 316, 49);
 
   useFont(Label1_, "Sans Bold 8");

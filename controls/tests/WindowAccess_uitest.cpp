@@ -53,7 +53,8 @@ std::vector<AccessibleNode> treeOf(Gtk::Window& window) {
 void expectEveryControlUsable(Gtk::Window& window, const std::vector<AccessibleNode>& tree) {
   SCOPED_TRACE(describe(tree));
   std::function<void(Gtk::Widget&)> visit = [&](Gtk::Widget& widget) {
-    if (dynamic_cast<controls::SkinWidget*>(&widget)) {
+    // Skinned controls and the lines and patches drawn for the look alike.
+    if (dynamic_cast<Gtk::DrawingArea*>(&widget)) {
       const std::string role = testing::readAccessible(widget.get_accessible()->gobj()).role;
       EXPECT_NE(role, "drawing area");
       EXPECT_NE(role, "unknown");
@@ -138,6 +139,8 @@ TEST_F(BrowserAccess, ToolbarAndPopUpBarAreNamedButtonsThatClick) {
                      {"push button", "Tillat"},
                      {"push button", "Lukk"},
                      {"push button", "Gå"},
+                     {"combo box", "Adresse"},
+                     {"text", "Adresse"},
                      {"statusbar", ""}});
   EXPECT_EQ(findAccessible(tree, "push button", "Tilbake")->description,
             "Går til forrige internettside");
@@ -161,7 +164,7 @@ TEST_F(BrowserAccess, TabGoesFromTheAddressBoxToGoTheToolbarAndThePage) {
   browser->cboAddress().get_entry()->grab_focus();
   const std::vector<std::string> forward = {"Gå",       "Tilbake",      "Fremover",
                                             "Stopp",    "Oppdater",     "Startside",
-                                            "Søkeside", "Favorittmeny", "text"};
+                                            "Søkeside", "Favorittmeny", "Adresse"};
   EXPECT_EQ(testing::tabWalk(*browser, 9), forward);
   EXPECT_EQ(testing::tabWalk(*browser, 3, true),
             (std::vector<std::string>{"Favorittmeny", "Søkeside", "Startside"}));
@@ -241,12 +244,12 @@ TEST_F(DialogAccess, EveryDialogIsReadableAndWorksByKeyboard) {
         {"push button", "Bruk aktiv"},
         {"push button", "OK"},
         {"push button", "Avbryt"}},
-       {"Hjelp", "Bruk aktiv", "OK", "Avbryt", "text"},
+       {"Hjelp", "Bruk aktiv", "OK", "Avbryt", "Skriv inn startside"},
        true},
       {"search page",
        [](const Settings& s) { return shown(std::make_unique<frmSokeside>(s)); },
        {{"push button", "Hjelp"}, {"push button", "OK"}, {"push button", "Avbryt"}},
-       {"Hjelp", "Bruk aktiv", "OK", "Avbryt", "text"},
+       {"Hjelp", "Bruk aktiv", "OK", "Avbryt", "Skriv inn søkeside"},
        true},
       {"options",
        [](const Settings& s) { return shown(std::make_unique<frmSettings>(s)); },
