@@ -632,11 +632,11 @@ void WebKitView::onMouseTarget(WebKitWebView*, WebKitHitTestResult* hit, guint, 
   }
 }
 
-GtkWidget* WebKitView::onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
+// The blocker refuses a window a link asks for as it refuses one a script
+// asks for, so how the page asked is not passed on.
+GtkWidget* WebKitView::onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer data) {
   auto* self = static_cast<WebKitView*>(data);
   NewWindowRequest request;
-  request.byUserClick =
-      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
   self->NewWindow2.emit(request);
   if (request.cancel || !request.served) return nullptr;
   auto* served = dynamic_cast<WebKitView*>(request.served);

@@ -31,7 +31,6 @@ class WebViewPort;
 struct NewWindowRequest {
   bool cancel = true;
   WebViewPort* served = nullptr;
-  bool byUserClick = false;  // a clicked link rather than a script
 };
 
 // A page asks for something the user must allow (location, notifications,
