@@ -187,6 +187,15 @@ class NotificationService {
 // looked for one; the notification service plays the desktop on it.
 class SiteNotifications : public SitePermissionsWindow {
  protected:
+  // The process's bus connection would end the process (SIGTERM) when the
+  // test's bus goes away at the end.
+  ~SiteNotifications() override {
+    if (GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+      g_dbus_connection_set_exit_on_close(session, FALSE);
+      g_object_unref(session);
+    }
+  }
+
   testing::PrivateBus bus;
   bool busSet = setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1) == 0;
   NotificationService desktop{bus.address()};
