@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   int gtkArgc = 1;
   Gtk::Main kit(gtkArgc, argv);
   vindel::useApplicationIcon("vindel");
+  vindel::useOwnDropDownArrow();
 
   // The engine starts its processes on the start page while the window is
   // built; asking for the page later would make the window wait for them.

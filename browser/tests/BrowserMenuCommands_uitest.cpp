@@ -6,10 +6,13 @@
 #include <gtkmm/stylecontext.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "browser/tests/BrowserWindowTest.h"
 #include "dialogs/HtmlHelp.h"
 #include "dialogs/frmHjelp.h"
+#include "platform/AppIcon.h"
 #include "testing/TestProgramFolder.h"
 #include "web/WebKitView.h"
 
@@ -69,6 +72,24 @@ TEST_F(BrowserWindowTest, SavingWithNoPageSaysSoInsteadOfAskingTheEngine) {
   EXPECT_FALSE(fake->contains(execCall(PageCommand::SaveAs)));
   ASSERT_EQ(meldinger.size(), 1u);
   EXPECT_EQ(meldinger[0].text, "Du må være tilkoblet en netttside for å kunne lagre den.");
+}
+
+// The address box's arrow is the program folder's picture: drawing the
+// window never loads the SVG library that the icon theme's arrow would need.
+TEST_F(BrowserWindowTest, TheWindowDrawsWithoutTheSvgLibrary) {
+  std::filesystem::create_symlink(testing::testProgramFolder() + "/Res", folder.path() + "/Res");
+  useOwnDropDownArrow();
+  auto& w = open();
+  w.show();
+  ASSERT_TRUE(testing::runUntil([&] { return w.get_mapped(); }));
+  auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, w.get_allocated_width(),
+                                             w.get_allocated_height());
+  auto cr = Cairo::Context::create(surface);
+  gtk_widget_draw(GTK_WIDGET(w.gobj()), cr->cobj());
+  testing::drainEvents();
+  std::ifstream maps("/proc/self/maps");
+  const std::string mapped((std::istreambuf_iterator<char>(maps)), {});
+  EXPECT_EQ(mapped.find("librsvg"), std::string::npos);
 }
 
 // The menu pictures are the program folder's, beside the items the window
