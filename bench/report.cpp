@@ -460,7 +460,7 @@ const Program kPrograms[] = {
 
 bool isBare(const std::string& key) { return key.rfind("bare", 0) == 0; }
 
-constexpr double kStartupTarget = 1.10;
+constexpr double kStartupTarget = 1.03;
 
 std::string sandboxText(const Runs& runs) {
   if (runs.count == 0) return "–";
@@ -521,8 +521,8 @@ std::string ratioCell(Gathered& g, const std::string& page, const Program& p) {
   if (std::isnan(m) || std::isnan(bare)) return "–";
   const double ratio = m / bare;
   return format("**%.2f**", ratio) + " × bare with the sandbox " +
-         (bareKey == "bare" ? "off" : "on") + " (≤ 1.10: " + targetMark(ratio <= kStartupTarget) +
-         ")";
+         (bareKey == "bare" ? "off" : "on") + format(" (≤ %.2f: ", kStartupTarget) +
+         targetMark(ratio <= kStartupTarget) + ")";
 }
 
 std::string startupTable(Gathered& g, const std::string& page) {
