@@ -2,19 +2,22 @@
 
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace vindel {
 namespace {
 
-void collectViews(GtkWidget* widget, GSList** views) {
-  if (WEBKIT_IS_WEB_VIEW_BASE(widget)) {
-    *views = g_slist_prepend(*views, widget);
-    return;
-  }
-  if (GTK_IS_CONTAINER(widget))
-    gtk_container_forall(
-        GTK_CONTAINER(widget),
-        [](GtkWidget* child, gpointer data) { collectViews(child, static_cast<GSList**>(data)); },
-        views);
+// The web views that are realized, in every window: few, so each damage looks
+// them up here rather than walking the whole widget tree of its window.
+std::vector<GtkWidget*>& realizedViews() {
+  static std::vector<GtkWidget*> views;
+  return views;
+}
+
+void onUnrealize(GtkWidget* view, gpointer) {
+  auto& views = realizedViews();
+  views.erase(std::remove(views.begin(), views.end(), view), views.end());
 }
 
 // The view's own window in the coordinates of the native window it paints into.
@@ -37,11 +40,10 @@ void widenDamage(GdkWindow* toplevel, cairo_region_t* region) {
   gpointer owner = nullptr;
   gdk_window_get_user_data(toplevel, &owner);
   if (!GTK_IS_WIDGET(owner)) return;
-  GSList* views = nullptr;
-  collectViews(GTK_WIDGET(owner), &views);
-  for (GSList* item = views; item; item = item->next) {
+  for (GtkWidget* view : realizedViews()) {
+    if (gtk_widget_get_toplevel(view) != owner) continue;
     cairo_rectangle_int_t area;
-    if (!areaIn(toplevel, GTK_WIDGET(item->data), area)) continue;
+    if (!areaIn(toplevel, view, area)) continue;
     cairo_region_t* touched = cairo_region_copy(region);
     cairo_region_intersect_rectangle(touched, &area);
     if (!cairo_region_is_empty(touched)) {
@@ -52,12 +54,18 @@ void widenDamage(GdkWindow* toplevel, cairo_region_t* region) {
     }
     cairo_region_destroy(touched);
   }
-  g_slist_free(views);
 }
 
 gboolean onRealize(GSignalInvocationHint*, guint, const GValue* params, gpointer) {
   GObject* object = static_cast<GObject*>(g_value_get_object(&params[0]));
   if (!WEBKIT_IS_WEB_VIEW_BASE(object)) return TRUE;
+  GtkWidget* view = GTK_WIDGET(object);
+  auto& views = realizedViews();
+  if (std::find(views.begin(), views.end(), view) == views.end()) views.push_back(view);
+  if (!g_object_get_data(object, "vindel-realized-view")) {
+    g_object_set_data(object, "vindel-realized-view", GINT_TO_POINTER(1));
+    g_signal_connect(object, "unrealize", G_CALLBACK(onUnrealize), nullptr);
+  }
   // The hook runs before the view makes its own window; its toplevel's is there.
   GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(object));
   if (GdkWindow* window = gtk_widget_get_window(top))

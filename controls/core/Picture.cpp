@@ -1,9 +1,13 @@
 #include "controls/core/Picture.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
@@ -205,11 +209,52 @@ Image LoadPicture(const std::string& path, int scale) {
   return LoadPicture(PicturePathForScale(path, scale));
 }
 
+namespace {
+
+// Pictures are decoded once: every look a button composes, and every window,
+// takes a copy of the decoded picture while its file stays the same.
+struct DecodedPicture {
+  off_t size;
+  struct timespec modified;
+  Image picture;
+};
+constexpr std::size_t kDecodedPictures = 128;
+
+std::mutex& decodedMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::map<std::string, DecodedPicture>& decodedPictures() {
+  static std::map<std::string, DecodedPicture> pictures;
+  return pictures;
+}
+
+bool sameFile(const DecodedPicture& known, const struct stat& st) {
+  return known.size == st.st_size && known.modified.tv_sec == st.st_mtim.tv_sec &&
+         known.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
 Image LoadPicture(const std::string& path) {
+  struct stat st {};
+  const bool regular = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (regular) {
+    std::lock_guard<std::mutex> lock(decodedMutex());
+    auto it = decodedPictures().find(path);
+    if (it != decodedPictures().end() && sameFile(it->second, st))
+      return it->second.picture.clone();
+  }
   std::string bytes;
   if (!readFile(path, bytes)) throw PictureError(path);
   std::optional<Image> picture = isPng(bytes) ? decodePng(bytes) : DecodeIcon(bytes, 0);
   if (!picture) throw PictureError(path);
+  if (regular) {
+    std::lock_guard<std::mutex> lock(decodedMutex());
+    auto& pictures = decodedPictures();
+    if (pictures.size() >= kDecodedPictures) pictures.clear();
+    pictures[path] = DecodedPicture{st.st_size, st.st_mtim, picture->clone()};
+  }
   return std::move(*picture);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "controls/core/Draw.h"
 #include "controls/core/GdiPlus.h"
 #include "controls/core/Icon.h"
@@ -29,6 +31,26 @@ TEST(DrawPictureTest, MissingFileThrowsWithTheMessage) {
   } catch (const PictureError& e) {
     EXPECT_STREQ(e.what(), "Feil ved lasting av bilde /nonexistent/bilde.png");
   }
+}
+
+// Pictures are decoded once, but a file that changes (or goes) is read again;
+// a caller that changes its copy changes no one else's.
+TEST(LoadPictureTest, AChangedFileIsReadAgainAndCopiesStandAlone) {
+  vindel::testing::TempDir dir;
+  const std::string path = writeTestPng(dir, "a.png");
+  Image first = LoadPicture(path);
+  first.fill(RGB(0, 255, 0));
+  EXPECT_EQ(LoadPicture(path).pixel(0, 0), RGB(255, 0, 0));
+
+  Image other(6, 3);
+  other.fill(RGB(0, 0, 255));
+  ASSERT_TRUE(other.writePng(path));
+  const Image second = LoadPicture(path);
+  EXPECT_EQ(second.width(), 6);
+  EXPECT_EQ(second.pixel(0, 0), RGB(0, 0, 255));
+
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  EXPECT_THROW(LoadPicture(path), PictureError);
 }
 
 TEST(DrawPictureTest, KeepsAspectAtTheTopLeft) {
