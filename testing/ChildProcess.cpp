@@ -201,4 +201,11 @@ std::size_t fillDisk(const std::string& file) {
   return written;
 }
 
+pid_t endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
 }  // namespace vindel::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -44,6 +46,9 @@ std::size_t fillDisk(const std::string& file);
 // as "nobody" (65534) when the tests run as root, as the tests' own user
 // otherwise. Nothing when the child cannot give up root here.
 std::optional<std::string> runAsNonRoot(const ChildBody& body);
+
+// The id of a process that has ended.
+pid_t endedProcess();
 
 // Hands the file or folder to the user runAsNonRoot runs as.
 void giveToNonRoot(const std::string& path);

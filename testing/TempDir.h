@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace vindel::testing {
@@ -29,5 +30,7 @@ std::string memoryFolder();
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// The names in a folder.
+std::set<std::string> entriesOf(const std::string& folder);
 
 }  // namespace vindel::testing

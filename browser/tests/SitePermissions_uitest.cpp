@@ -36,6 +36,14 @@ class SitePermissionsWindow : public testing::RealEngineWindows {
         20000);
   }
 
+  // The page asks for notifications and the user says "Tillat" in the bar.
+  bool notificationsAllowedInTheBar(frmBrowser& w) {
+    ask(w, "varsler");
+    if (!barAsks(w, "«127.0.0.1» vil vise varsler på skrivebordet.")) return false;
+    testing::click(w.permissionBar().cmdTillat(), clock);
+    return titled(w, "varsler:granted");
+  }
+
   testing::LoopbackServer server;
   skin::ManualClock clock;
 };
@@ -46,10 +54,7 @@ TEST_F(SitePermissionsWindow, AnsweredInTheBarBothWaysAndRememberedForTheSite) {
   auto& w = open(server.url("/"));
   ASSERT_TRUE(titled(w, "Spør"));
 
-  ask(w, "varsler");
-  ASSERT_TRUE(barAsks(w, "«127.0.0.1» vil vise varsler på skrivebordet."));
-  testing::click(w.permissionBar().cmdTillat(), clock);
-  ASSERT_TRUE(titled(w, "varsler:granted"));
+  ASSERT_TRUE(notificationsAllowedInTheBar(w));
   EXPECT_FALSE(w.permissionBar().widget().get_visible());
 
   ask(w, "posisjon");
@@ -208,10 +213,7 @@ TEST_F(SiteNotifications, AnAllowedSitesNotificationGoesToTheDesktop) {
   server.page("/", kAsks);
   auto& w = open(server.url("/"));
   ASSERT_TRUE(titled(w, "Spør"));
-  ask(w, "varsler");
-  ASSERT_TRUE(barAsks(w, "«127.0.0.1» vil vise varsler på skrivebordet."));
-  testing::click(w.permissionBar().cmdTillat(), clock);
-  ASSERT_TRUE(titled(w, "varsler:granted"));
+  ASSERT_TRUE(notificationsAllowedInTheBar(w));
 
   ask(w, "melding");
   ASSERT_TRUE(testing::runUntil([&] { return !desktop.shown().empty(); }, 20000));

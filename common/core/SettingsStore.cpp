@@ -94,24 +94,6 @@ std::uint16_t unitAt(std::string_view bytes, std::size_t i, ini::Encoding encodi
                                             : static_cast<std::uint16_t>(hi | lo << 8);
 }
 
-void appendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 std::optional<std::string> utf16ToUtf8(std::string_view bytes, ini::Encoding encoding) {
   if (bytes.size() % 2 != 0) return std::nullopt;
   std::string out;
@@ -126,7 +108,7 @@ std::optional<std::string> utf16ToUtf8(std::string_view bytes, ini::Encoding enc
       c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
       i += 2;
     }
-    appendUtf8(out, c);
+    cp1252::appendUtf8(out, c);
   }
   return out;
 }

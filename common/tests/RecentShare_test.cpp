@@ -19,6 +19,9 @@
 namespace vindel {
 namespace {
 
+using testing::endedProcess;
+using testing::entriesOf;
+
 using Items = std::vector<std::string>;
 using testing::readFile;
 using testing::writeFile;
@@ -33,21 +36,6 @@ Items numbered(const std::string& stem, int count) {
   Items items;
   for (int i = 0; i < count; ++i) items.push_back("http://" + stem + std::to_string(i) + ".no/");
   return items;
-}
-
-// The id of a process that has ended.
-pid_t endedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
-std::set<std::string> entriesOf(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder))
-    names.insert(e.path().filename());
-  return names;
 }
 
 TEST(RecentTakenFiles, TheirNamesTellTheProcess) {

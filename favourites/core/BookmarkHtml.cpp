@@ -40,24 +40,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // The length of the UTF-8 character at `pos`, or 0 where the bytes are not
 // well-formed UTF-8 (overlong forms, surrogates and values past U+10FFFF
 // included).
@@ -235,7 +217,7 @@ std::string dekodReferanser(std::string_view text) {
       out += '&';
       pos = amp + 1;
     } else {
-      appendUtf8(out, ref.tegn);
+      cp1252::appendUtf8(out, ref.tegn);
       pos = amp + ref.lengde;
     }
   }

@@ -41,6 +41,9 @@ FileText detectFileText(std::string_view bytes);
 // The bytes of one field of such a file as UTF-8.
 std::string decodeField(std::string_view bytes, FileText kind);
 
+// Appends one code point to UTF-8 text.
+void appendUtf8(std::string& out, char32_t cp);
+
 // The number of bytes of the UTF-8 byte-order mark at the start, 0 or 3.
 std::size_t byteOrderMarkLength(std::string_view bytes);
 

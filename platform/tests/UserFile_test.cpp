@@ -10,28 +10,18 @@
 #include <functional>
 #include <set>
 
+#include "testing/ChildProcess.h"
 #include "testing/TempDir.h"
 
 namespace vindel {
 namespace {
 
+using testing::endedProcess;
+using testing::entriesOf;
+
 using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
-
-pid_t endedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);
-  return child;
-}
-
-std::set<std::string> entriesOf(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder))
-    names.insert(e.path().filename());
-  return names;
-}
 
 TEST(UserFile, TemporaryNamesTellTheirProcess) {
   struct {
