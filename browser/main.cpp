@@ -8,23 +8,27 @@
 #include "platform/AppIcon.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/UserFile.h"
+#include "web/EngineContext.h"
 #include "web/WebKitView.h"
 
 int main(int argc, char** argv) {
+  // The sandbox's probe runs while the toolkit loads.
+  vindel::startSandboxProbe();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   vindel::felles().commandLine = vindel::joinArguments(arguments);
   // GTK would take options such as "--help" for itself; the browser's
   // command line is its own, so GTK sees only the program name.
   int gtkArgc = 1;
   Gtk::Main kit(gtkArgc, argv);
-  vindel::useApplicationIcon("vindel");
-  vindel::useOwnDropDownArrow();
 
   // The engine starts its processes on the start page while the window is
   // built; asking for the page later would make the window wait for them.
   auto view = std::make_unique<vindel::WebKitView>();
   vindel::Settings settings;
   view->Navigate(settings.startPage());
+  // The icon and the arrow read the theme, which the first widget has loaded.
+  vindel::useApplicationIcon("vindel");
+  vindel::useOwnDropDownArrow();
   // Saves killed part-way leave their temporary files behind.
   vindel::removeLeftoverTemporaries(vindel::userDataFolder());
   vindel::removeLeftoverTemporaries(vindel::SettingsStore::userFolder());

@@ -3,7 +3,10 @@
 #include <glibmm/fileutils.h>
 #include <glibmm/miscutils.h>
 #include <glibmm/spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "common/core/Settings.h"
 #include "platform/core/ProgramFolder.h"
@@ -45,12 +48,10 @@ WebKitMemoryPressureSettings* memorySettings(const EngineContextOptions& options
   return memory;
 }
 
-}  // namespace
-
-bool sandboxCanStart(const std::vector<std::string>& probe) {
-  std::vector<std::string> argv = probe;
+// A running probe: -1 when it could not start.
+GPid startProbe(std::vector<std::string> argv) {
   if (argv.empty()) {
-    if (access(kDbusProxy, X_OK) != 0) return false;
+    if (access(kDbusProxy, X_OK) != 0) return -1;
     argv = {kBubblewrap,
             "--unshare-pid",
             "--unshare-net",
@@ -62,21 +63,52 @@ bool sandboxCanStart(const std::vector<std::string>& probe) {
             "/",
             "true"};
   }
-  int status = -1;
+  GPid pid = -1;
   try {
-    Glib::spawn_sync("", argv, Glib::SPAWN_STDOUT_TO_DEV_NULL | Glib::SPAWN_STDERR_TO_DEV_NULL, {},
-                     nullptr, nullptr, &status);
+    Glib::spawn_async("", argv,
+                      Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_STDOUT_TO_DEV_NULL |
+                          Glib::SPAWN_STDERR_TO_DEV_NULL,
+                      Glib::SlotSpawnChildSetup(), &pid);
   } catch (const Glib::Error&) {
-    return false;
+    return -1;
   }
+  return pid;
+}
+
+bool probeSucceeded(GPid pid) {
+  if (pid <= 0) return false;
+  int status = -1;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return false;
   return g_spawn_check_wait_status(status, nullptr);
+}
+
+// The probe started early, while the toolkit loads, if any.
+GPid& earlyProbe() {
+  static GPid pid = 0;
+  return pid;
+}
+
+}  // namespace
+
+bool sandboxCanStart(const std::vector<std::string>& probe) {
+  return probeSucceeded(startProbe(probe));
+}
+
+void startSandboxProbe() {
+  if (earlyProbe() == 0) earlyProbe() = startProbe({});
 }
 
 EngineContextOptions programContextOptions() {
   EngineContextOptions options;
   options.dataFolder = Glib::build_filename(Glib::get_user_data_dir(), "vindel");
   options.cacheFolder = Glib::build_filename(Glib::get_user_cache_dir(), "vindel");
-  options.sandbox = sandboxCanStart();
+  if (earlyProbe() != 0) {
+    options.sandbox = probeSucceeded(earlyProbe());
+    earlyProbe() = 0;
+  } else {
+    options.sandbox = sandboxCanStart();
+  }
   for (const char* folder : {"\\HTML", "\\Res", "\\help"}) {
     const std::string path = programPath(folder);
     if (Glib::file_test(path, Glib::FILE_TEST_IS_DIR)) options.sandboxReadOnly.push_back(path);

@@ -36,4 +36,8 @@ WebKitWebContext* createEngineContext(const EngineContextOptions& options);
 // and succeeded.
 bool sandboxCanStart(const std::vector<std::string>& probe = {});
 
+// Starts the default probe now; the program's context then takes its answer
+// instead of probing when it is made. The probe runs while the toolkit starts.
+void startSandboxProbe();
+
 }  // namespace vindel
