@@ -8,6 +8,7 @@
 #include <gtkmm/stylecontext.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "browser/BrowserMenus.h"
 #include "controls/core/Picture.h"
@@ -84,7 +85,20 @@ void BrowserMenus::MenyBilde(int menuPosition, int itemPosition, const std::stri
 }
 
 void BrowserMenus::menuPictures() {
-  for (const auto& p : kMenuPictures) MenyBilde(p.menu, p.item, menuPicturePath(p.key));
+  // Each drop-down menu takes its pictures as it first opens: nobody sees
+  // them before, and reading them all would hold up the window's start.
+  auto tops = menuBar_.get_children();
+  for (int position = 0; position < static_cast<int>(tops.size()); ++position) {
+    auto* top = dynamic_cast<Gtk::MenuItem*>(tops[position]);
+    auto* menu = top ? top->get_submenu() : nullptr;
+    if (!menu) continue;
+    auto first = std::make_shared<sigc::connection>();
+    *first = menu->signal_show().connect([this, position, first] {
+      first->disconnect();
+      for (const auto& p : kMenuPictures)
+        if (p.menu == position) MenyBilde(p.menu, p.item, menuPicturePath(p.key));
+    });
+  }
 }
 
 void BrowserMenus::MenyBakgrunn() {

@@ -93,7 +93,8 @@ TEST_F(BrowserWindowTest, TheWindowDrawsWithoutTheSvgLibrary) {
 }
 
 // The menu pictures are the program folder's, beside the items the window
-// decorates; every drop-down menu carries the tiled background's style.
+// decorates, from the menu's first opening on; every drop-down menu carries
+// the tiled background's style.
 TEST_F(BrowserWindowTest, MenusCarryTheirPicturesAndBackground) {
   std::filesystem::create_symlink(testing::testProgramFolder() + "/Res", folder.path() + "/Res");
   auto& w = open();
@@ -115,6 +116,12 @@ TEST_F(BrowserWindowTest, MenusCarryTheirPicturesAndBackground) {
     bool pictured;
   } cases[] = {{0, 0, true},  {0, 2, true}, {0, 13, true}, {0, 15, false}, {1, 0, true},
                {1, 3, false}, {2, 2, true}, {4, 0, true},  {4, 2, false}};
+  // A menu takes its pictures as it first opens.
+  EXPECT_FALSE(pictured(*dynamic_cast<Gtk::MenuItem*>(tops[0]->get_submenu()->get_children()[0])));
+  for (auto* top : tops) {
+    top->get_submenu()->show();
+    top->get_submenu()->hide();
+  }
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i);
     auto items = tops[cases[i].menu]->get_submenu()->get_children();

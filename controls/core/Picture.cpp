@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -278,6 +279,68 @@ void SetPictureAlpha(Image& picture, int alpha) {
   picture.markDirty();
 }
 
+namespace {
+
+// The size a picture is drawn at in a box: the box, or with keepAspect the
+// largest of the picture's shape in it.
+std::pair<double, double> drawnSize(const Image& source, int width, int height, bool keepAspect) {
+  if (!keepAspect) return {width, height};
+  const double ratio = static_cast<double>(source.width()) / source.height();
+  if (static_cast<double>(width) / height < ratio) return {width, width / ratio};
+  return {height * ratio, height};
+}
+
+// Buttons compose each of their looks from the same few pictures, again at
+// every resize and refresh: each picture is scaled once per drawn size while
+// its file stays the same. Only whole-pixel sizes are kept, where drawing
+// the scaled copy gives the very pixels of scaling in place.
+struct ScaledKey {
+  std::string file;
+  int scale, width, height;
+  bool enabled, keepAspect;
+  auto operator<=>(const ScaledKey&) const = default;
+};
+struct ScaledPicture {
+  off_t size;
+  struct timespec modified;
+  Image picture;
+};
+constexpr std::size_t kScaledPictures = 256;
+
+std::mutex& scaledMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::map<ScaledKey, ScaledPicture>& scaledPictures() {
+  static std::map<ScaledKey, ScaledPicture> pictures;
+  return pictures;
+}
+
+std::optional<Image> scaledOnce(const ScaledKey& key, const struct stat& st) {
+  {
+    std::lock_guard<std::mutex> lock(scaledMutex());
+    auto it = scaledPictures().find(key);
+    if (it != scaledPictures().end() && it->second.size == st.st_size &&
+        it->second.modified.tv_sec == st.st_mtim.tv_sec &&
+        it->second.modified.tv_nsec == st.st_mtim.tv_nsec)
+      return it->second.picture.clone();
+  }
+  const Image source = LoadPicture(key.file);
+  const auto [dw, dh] = drawnSize(source, key.width, key.height, key.keepAspect);
+  if (source.empty() || dw != std::floor(dw) || dh != std::floor(dh) || dw < 1 || dh < 1)
+    return std::nullopt;
+  int w = static_cast<int>(dw), h = static_cast<int>(dh);
+  Image scaled(w, h, key.scale);
+  DrawPicture(scaled, source, 0, 0, w, h, key.enabled, false);
+  std::lock_guard<std::mutex> lock(scaledMutex());
+  auto& pictures = scaledPictures();
+  if (pictures.size() >= kScaledPictures) pictures.clear();
+  pictures[key] = ScaledPicture{st.st_size, st.st_mtim, scaled.clone()};
+  return scaled;
+}
+
+}  // namespace
+
 void DrawPicture(Image& image, const Image& source, double x, double y, int& width, int& height,
                  bool enabled, bool keepAspect) {
   if (width == -1 || height == -1) {
@@ -292,17 +355,7 @@ void DrawPicture(Image& image, const Image& source, double x, double y, int& wid
     SetPictureAlpha(faded, 90);
     picture = &faded;
   }
-  double dw = width, dh = height;
-  if (keepAspect) {
-    double ratio = static_cast<double>(source.width()) / source.height();
-    if (static_cast<double>(width) / height < ratio) {
-      dw = width;
-      dh = width / ratio;
-    } else {
-      dw = height * ratio;
-      dh = height;
-    }
-  }
+  const auto [dw, dh] = drawnSize(source, width, height, keepAspect);
   auto cr = image.context();
   cr->rectangle(x, y, dw, dh);
   cr->clip();
@@ -320,6 +373,23 @@ void DrawPicture(Image& image, const std::string& path, int x, int y, int& width
                  bool enabled, bool keepAspect) {
   // The larger picture only where the caller's size does not come from it.
   const bool ownSize = width == -1 || height == -1;
+  if (!ownSize && width > 0 && height > 0) {
+    const ScaledKey key{PicturePathForScale(path, image.scale()),
+                        image.scale(),
+                        width,
+                        height,
+                        enabled,
+                        keepAspect};
+    struct stat st {};
+    if (stat(key.file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      if (const std::optional<Image> scaled = scaledOnce(key, st)) {
+        auto cr = image.context();
+        cr->set_source(scaled->surface(), x, y);
+        cr->paint();
+        return;
+      }
+    }
+  }
   Image picture = ownSize ? LoadPicture(path) : LoadPicture(path, image.scale());
   DrawPicture(image, picture, x, y, width, height, enabled, keepAspect);
 }

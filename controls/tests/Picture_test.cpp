@@ -92,6 +92,54 @@ TEST(DrawPictureTest, DisabledDrawsAtAlpha90KeepingTheShape) {
   EXPECT_EQ(img.alpha(3, 1), 0);
 }
 
+// Button looks draw their pictures from file again and again, scaled once
+// per size: every draw must give the pixels of scaling in place, over any
+// ground, at either screen scale, and a changed file must show.
+TEST(DrawPictureTest, ScaledFromFileAsInPlaceEveryTime) {
+  vindel::testing::TempDir dir;
+  const std::string path = dir.file("ikon.png");
+  auto writePicture = [&](int seed) {
+    Image picture(48, 36);
+    for (int y = 0; y < 36; ++y)
+      for (int x = 0; x < 48; ++x)
+        picture.setPixel(x, y, RGB((x * 5 + seed) % 256, (y * 7) % 256, (x * y + seed) % 256));
+    picture.fillRect({0, 0, 6, 6}, RGB(0, 0, 0));
+    ASSERT_TRUE(picture.writePng(path));
+  };
+  struct {
+    int scale, x, y, width, height;
+    bool enabled, keepAspect;
+  } cases[] = {{1, 0, 0, 24, 18, true, false}, {1, 3, 5, 24, 24, true, true},
+               {1, 2, 1, 20, 20, false, true}, {2, 1, 2, 24, 18, true, false},
+               {2, 0, 3, 16, 16, false, true}, {1, 1, 1, 17, 13, true, true}};
+  auto same = [](const Image& a, const Image& b) {
+    for (int y = 0; y < a.deviceHeight(); ++y)
+      for (int x = 0; x < a.deviceWidth(); ++x)
+        if (a.devicePixel(x, y) != b.devicePixel(x, y) ||
+            a.deviceAlpha(x, y) != b.deviceAlpha(x, y))
+          return false;
+    return true;
+  };
+  for (int seed : {0, 90}) {
+    writePicture(seed);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const auto& c = cases[i];
+      SCOPED_TRACE(::testing::Message() << "seed " << seed << ", row " << i);
+      Image expected(32, 32, c.scale);
+      expected.fill(RGB(10, 200, 30));
+      int w = c.width, h = c.height;
+      DrawPicture(expected, LoadPicture(path, c.scale), c.x, c.y, w, h, c.enabled, c.keepAspect);
+      for (int draw = 0; draw < 2; ++draw) {
+        Image drawn(32, 32, c.scale);
+        drawn.fill(RGB(10, 200, 30));
+        w = c.width, h = c.height;
+        DrawPicture(drawn, path, c.x, c.y, w, h, c.enabled, c.keepAspect);
+        EXPECT_TRUE(same(drawn, expected)) << "draw " << draw;
+      }
+    }
+  }
+}
+
 // An icon file with one 2 x 2 32-bit bitmap and one PNG picture.
 std::string iconBytes() {
   std::string b;
