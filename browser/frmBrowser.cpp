@@ -137,7 +137,7 @@ void frmBrowser::Form_Load(FirstPage first) {
                         kind == StartKind::CommandLineHelp || kind == StartKind::RemoveFavourites;
   if (!noWindow) SisteLes();
   // The command line; "k" and "f" end the sequence here, "?" and "r" the program.
-  interpretCommandLine(servedPopUp);
+  interpretCommandLine(servedPopUp || first == FirstPage::CommandLinePageRequested);
   if (noWindow) return;
   menus_.MenyBakgrunn();
   // This window starts with pop-ups blocked and the bar down.
@@ -163,17 +163,17 @@ void frmBrowser::restoreWindowPlacement() {
   if (placement.maximised) maximize();
 }
 
-void frmBrowser::interpretCommandLine(bool servedPopUp) {
+void frmBrowser::interpretCommandLine(bool pageAskedFor) {
   const StartCommand command = vindel::interpretCommandLine(felles().commandLine);
   if (!command.startmodus.empty()) felles().Startmodus = command.startmodus;
   switch (command.kind) {
     case StartKind::Normal:
       break;
     case StartKind::Address:
-      if (!servedPopUp) view_->Navigate(command.address);
+      if (!pageAskedFor) view_->Navigate(command.address);
       break;
     case StartKind::LastPage:
-      if (!servedPopUp) view_->Navigate(nyttVinduAdresse_);
+      if (!pageAskedFor) view_->Navigate(nyttVinduAdresse_);
       break;
     case StartKind::CalendarOnly:
       runCommand("start:kalender");

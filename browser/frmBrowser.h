@@ -43,9 +43,10 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
 
   // How the window's first page comes: the start page, which it asks for
   // itself; already asked for (the program starts the engine on it before it
-  // builds the window, so that the engine's processes start meanwhile); or
+  // builds the window, so that the engine's processes start meanwhile); the
+  // command line's page already asked for in its place, in the same way; or
   // loaded by the engine itself, for a window a page's pop-up opened.
-  enum class FirstPage { StartPage, StartPageRequested, PopUp };
+  enum class FirstPage { StartPage, StartPageRequested, CommandLinePageRequested, PopUp };
 
   // The opening sequence.
   void Form_Load(FirstPage first = FirstPage::StartPage);
@@ -135,7 +136,7 @@ class frmBrowser : public Gtk::Window, public BrowserHost {
 
   // Opening and closing.
   void restoreWindowPlacement();
-  void interpretCommandLine(bool servedPopUp);
+  void interpretCommandLine(bool pageAskedFor);
   // Size, state and address for the next window; a failure is said once.
   void savePlacementAndAddress();
   void showCommandLineHelp();

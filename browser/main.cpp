@@ -10,6 +10,7 @@
 #include "platform/core/UserFile.h"
 #include "web/EngineContext.h"
 #include "web/WebKitView.h"
+#include "web/core/LoadFailure.h"
 
 int main(int argc, char** argv) {
   // The sandbox's probe runs while the toolkit loads.
@@ -25,7 +26,12 @@ int main(int argc, char** argv) {
   // built; asking for the page later would make the window wait for them.
   auto view = std::make_unique<vindel::WebKitView>();
   vindel::Settings settings;
-  view->Navigate(settings.startPage());
+  // The page the opening sequence ends on: the command line's, where the
+  // engine shows it, rather than the start page it would leave at once.
+  const auto page = vindel::commandLinePage(
+      vindel::interpretCommandLine(vindel::felles().commandLine), settings.newWindowAddress());
+  const bool commandLinePage = page && vindel::engineShowsAddress(*page);
+  view->Navigate(commandLinePage ? *page : settings.startPage());
   // The icon and the arrow read the theme, which the first widget has loaded.
   vindel::useApplicationIcon("vindel");
   vindel::useOwnDropDownArrow();
@@ -33,7 +39,8 @@ int main(int argc, char** argv) {
   vindel::removeLeftoverTemporaries(vindel::userDataFolder());
   vindel::removeLeftoverTemporaries(vindel::SettingsStore::userFolder());
   auto* window = new vindel::frmBrowser(std::move(view), settings);
-  window->Form_Load(vindel::frmBrowser::FirstPage::StartPageRequested);
+  window->Form_Load(commandLinePage ? vindel::frmBrowser::FirstPage::CommandLinePageRequested
+                                    : vindel::frmBrowser::FirstPage::StartPageRequested);
   const auto kind = vindel::interpretCommandLine(vindel::felles().commandLine).kind;
   if (kind != vindel::StartKind::CalendarOnly && kind != vindel::StartKind::FavouritesOnly)
     window->show();

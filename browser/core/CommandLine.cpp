@@ -83,4 +83,11 @@ std::string commandLineHelpText() {
          "/?   Viser denne hjelpen";
 }
 
+std::optional<std::string> commandLinePage(const StartCommand& command,
+                                           const std::string& lastPage) {
+  if (command.kind == StartKind::Address) return command.address;
+  if (command.kind == StartKind::LastPage) return lastPage;
+  return std::nullopt;
+}
+
 }  // namespace vindel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct StartCommand {
 std::string joinArguments(const std::vector<std::string>& arguments);
 
 StartCommand interpretCommandLine(const std::string& commandLine);
+
+// The page the command line sends a new window to instead of the start page:
+// its address, or the last window's page (lastPage) for "/s"; none for the
+// other starts.
+std::optional<std::string> commandLinePage(const StartCommand& command,
+                                           const std::string& lastPage);
 
 // The command-line help message: lines separated by a single line feed.
 std::string commandLineHelpText();

@@ -53,14 +53,15 @@ class BrowserWindowTest : public ::testing::Test {
     setProgramFolderForTesting("");
   }
 
-  frmBrowser& open(const std::string& commandLine = "") {
+  frmBrowser& open(const std::string& commandLine = "",
+                   frmBrowser::FirstPage first = frmBrowser::FirstPage::StartPage) {
     felles().commandLine = commandLine;
     auto view = std::make_unique<FakeWebView>();
     fake = view.get();
     fake->location = "file:///start";
     auto* w = new frmBrowser(std::move(view), settings());
     windows.push_back(w);
-    w->Form_Load();
+    w->Form_Load(first);
     testing::drainEvents();
     return *w;
   }

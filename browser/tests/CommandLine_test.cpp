@@ -57,6 +57,24 @@ TEST(CommandLine, ArgumentsJoinWithSingleBlanks) {
   EXPECT_EQ(interpretCommandLine(joinArguments({"http://a.no/", "/S"})).address, "http://a.no/ /S");
 }
 
+// The page a new window goes to in place of the start page.
+TEST(CommandLine, PageInPlaceOfTheStartPage) {
+  const struct {
+    const char* line;
+    std::optional<std::string> page;
+  } cases[] = {{"", std::nullopt},
+               {"/s", "file:///forrige.htm"},
+               {"/K", std::nullopt},
+               {"/f", std::nullopt},
+               {"/?", std::nullopt},
+               {"/R", std::nullopt},
+               {"example.org", "example.org"},
+               {"\"mailto:ola@example.no\"", "mailto:ola@example.no"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(commandLinePage(interpretCommandLine(c.line), "file:///forrige.htm"), c.page)
+        << c.line;
+}
+
 TEST(CommandLine, InvalidUtf8DoesNotCrash) {
   auto c = interpretCommandLine("\xff\xfe");
   EXPECT_EQ(c.kind, StartKind::Normal);

@@ -34,6 +34,35 @@ TEST_F(BrowserWindowTest, FreshStartOpensTheStartPageAtDesignSize) {
   EXPECT_EQ(felles().ResMappe, folder.path() + "/Res/");
 }
 
+// The program may ask the engine for the first page before it builds the
+// window: the opening sequence then asks for no page of its own, and for the
+// command line's only where the start page was asked for in its place.
+TEST_F(BrowserWindowTest, TheFirstPageIsAskedForOnce) {
+  using First = frmBrowser::FirstPage;
+  settings().write(keys::kNyttVinduAdresse, "http://example.org/forrige");
+  const struct {
+    const char* commandLine;
+    First first;
+    std::vector<std::string> navigations;
+  } cases[] = {
+      {"", First::StartPage, {"Navigate " + localStartPage()}},
+      {"", First::StartPageRequested, {}},
+      {"example.org", First::StartPage, {"Navigate " + localStartPage(), "Navigate example.org"}},
+      {"example.org", First::StartPageRequested, {"Navigate example.org"}},
+      {"example.org", First::CommandLinePageRequested, {}},
+      {"/s", First::StartPageRequested, {"Navigate http://example.org/forrige"}},
+      {"/s", First::CommandLinePageRequested, {}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(::testing::Message() << "row " << i << ": [" << cases[i].commandLine << "]");
+    open(cases[i].commandLine, cases[i].first);
+    std::vector<std::string> navigations;
+    for (const auto& call : fake->calls)
+      if (call.rfind("Navigate ", 0) == 0) navigations.push_back(call);
+    EXPECT_EQ(navigations, cases[i].navigations);
+  }
+}
+
 TEST_F(BrowserWindowTest, StoredSizeIsRestoredAndBadSizesKeepTheDesignSize) {
   struct {
     const char* width;

@@ -44,6 +44,11 @@ bool engineShowsScheme(const std::string& scheme) {
                      [&](const char* s) { return scheme == s; });
 }
 
+bool engineShowsAddress(const std::string& typed) {
+  const std::string uri = completeAddress(typed);
+  return !uri.empty() && engineShowsScheme(schemeOf(uri));
+}
+
 std::string certificateProblemText(const std::string& host, unsigned problems) {
   std::vector<const char*> named;
   for (const Problem& p : kProblems)

@@ -15,6 +15,10 @@ std::string schemeOf(const std::string& address);
 // others (mailto, tel, magnet, ...) belong to the desktop's programs.
 bool engineShowsScheme(const std::string& scheme);
 
+// Whether the engine shows what was typed, completed as the address box
+// completes it; false for nothing to go to and for the desktop's schemes.
+bool engineShowsAddress(const std::string& typed);
+
 // The message for a page whose server showed a certificate that cannot be
 // trusted; `problems` are GIO's GTlsCertificateFlags. Short enough for the
 // load-error message's box: the two most serious problems are named.

@@ -40,6 +40,11 @@ TEST(LoadFailure, SchemesAndTheCertificateMessage) {
     EXPECT_TRUE(engineShowsScheme(s)) << s;
   for (const char* s : {"mailto", "tel", "sms", "irc", "magnet", "ftp", "vindel-test"})
     EXPECT_FALSE(engineShowsScheme(s)) << s;
+  // What was typed, completed first: a bare name is a web address.
+  for (const char* a : {"vg.no", "http://a.no/", "file:///tmp/side.htm", "about:blank"})
+    EXPECT_TRUE(engineShowsAddress(a)) << a;
+  for (const char* a : {"", "mailto:ola@example.no", "tel:112", "magnet:?xt=urn:btih:0"})
+    EXPECT_FALSE(engineShowsAddress(a)) << a;
 
   EXPECT_EQ(certificateProblemText("bank.example",
                                    G_TLS_CERTIFICATE_EXPIRED | G_TLS_CERTIFICATE_BAD_IDENTITY),
