@@ -832,8 +832,8 @@ int main(int argc, char** argv) {
       "page's title at the end of its own title; the timer waits on X events and does not "
       "poll. The programs and modes run interleaved, " +
       valueOf(run, "startup_runs") +
-      " recorded runs each after one unrecorded warm-up run, the order rotating from round to "
-      "round. Every run gets fresh `HOME`, `XDG_CONFIG_HOME`, `XDG_DATA_HOME`, "
+      " recorded runs each after one unrecorded warm-up run, each round's starts in a "
+      "shuffled order. Every run gets fresh `HOME`, `XDG_CONFIG_HOME`, `XDG_DATA_HOME`, "
       "`XDG_CACHE_HOME` and `XDG_RUNTIME_DIR` folders, and `vindel` runs from a copy of the "
       "program folder with no favourites and no recent file. Every program gets the same "
       "clean environment (`WEBKIT_DISABLE_COMPOSITING_MODE=1`, `NO_AT_BRIDGE=1`, one "
@@ -893,9 +893,10 @@ int main(int argc, char** argv) {
       "repetitions and their coefficient of variation. Window benchmarks run on the same "
       "Xvfb display.\n\n";
   page +=
-      "Targets: start-up within 10 % of the bare engine's in the same sandbox mode; no "
-      "control redraw above 0.5 ms; the favourites editor and menu usable at 32,767 "
-      "entries, taken here as every step answering within one second.\n\n";
+      "Targets: start-up at most 1.03 times the bare engine's in the same sandbox mode, "
+      "tip of the day on and off; the process tree's PSS within 15 MiB of the bare "
+      "program's; no control redraw above 0.5 ms; the favourites editor and menu usable "
+      "at 32,767 entries, taken here as every step answering within one second.\n\n";
 
   // Keep the notes of the page as it was.
   std::string notes = "## Notes\n\n(none yet)\n";
