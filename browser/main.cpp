@@ -24,14 +24,16 @@ int main(int argc, char** argv) {
 
   // The engine starts its processes on the start page while the window is
   // built; asking for the page later would make the window wait for them.
-  auto view = std::make_unique<vindel::WebKitView>();
   vindel::Settings settings;
   // The page the opening sequence ends on: the command line's, where the
   // engine shows it, rather than the start page it would leave at once.
   const auto page = vindel::commandLinePage(
       vindel::interpretCommandLine(vindel::felles().commandLine), settings.newWindowAddress());
   const bool commandLinePage = page && vindel::engineShowsAddress(*page);
-  view->Navigate(commandLinePage ? *page : settings.startPage());
+  const std::string first = commandLinePage ? *page : settings.startPage();
+  vindel::WebKitView::holdTrackingPreventionForLocalPage(first);
+  auto view = std::make_unique<vindel::WebKitView>();
+  view->Navigate(first);
   // The icon and the arrow read the theme, which the first widget has loaded.
   vindel::useApplicationIcon("vindel");
   vindel::useOwnDropDownArrow();

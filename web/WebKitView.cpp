@@ -60,13 +60,40 @@ std::string permissionKind(WebKitPermissionRequest* request) {
 
 }  // namespace
 
+namespace {
+
+bool& contextMade() {
+  static bool made = false;
+  return made;
+}
+
+bool& trackingHeld() {
+  static bool held = false;
+  return held;
+}
+
+}  // namespace
+
 WebKitWebContext* WebKitView::context() {
   static WebKitWebContext* shared = [] {
-    const EngineContextOptions options = programContextOptions();
+    EngineContextOptions options = programContextOptions();
+    if (trackingHeld()) options.trackingPrevention = false;
     if (!options.sandbox) tellPagesRunWithoutSandbox();
+    contextMade() = true;
     return createEngineContext(options);
   }();
   return shared;
+}
+
+bool WebKitView::holdTrackingPreventionForLocalPage(const std::string& firstAddress) {
+  if (contextMade() || schemeOf(completeAddress(firstAddress)) != "file") return false;
+  return trackingHeld() = true;
+}
+
+void WebKitView::releaseTrackingPrevention() {
+  if (!trackingHeld()) return;
+  trackingHeld() = false;
+  applyStoredSettings();
 }
 
 WebKitView::WebKitView() : WebKitView(context()) {
@@ -370,7 +397,8 @@ WebKitCookieAcceptPolicy enginePolicy(CookiePolicy policy) {
 
 void WebKitView::applyStoredSettings() {
   // New views read the store in setupSettings; these are the ones already open.
-  const EngineOptions options = readEngineOptions(Settings());
+  EngineOptions options = readEngineOptions(Settings());
+  if (trackingHeld()) options.trackingPrevention = false;
   for (WebKitWebView* view : liveViews()) {
     WebKitSettings* settings = webkit_web_view_get_settings(view);
     webkit_settings_set_enable_javascript(settings, options.javaScript);
@@ -406,6 +434,7 @@ void WebKitView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpoin
   const gchar* current = webkit_web_view_get_uri(view);
   const std::string uri = current ? current : "";
   const std::string host = hostOf(uri);
+  if (event == WEBKIT_LOAD_FINISHED || schemeOf(uri) != "file") releaseTrackingPrevention();
   switch (event) {
     case WEBKIT_LOAD_STARTED:
       self->loading_ = true;
@@ -438,6 +467,7 @@ void WebKitView::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpoin
 
 gboolean WebKitView::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error,
                                   gpointer data) {
+  releaseTrackingPrevention();
   // A stop, a new navigation, a download or an ignored response is no failure.
   if (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
       g_error_matches(error, WEBKIT_POLICY_ERROR,

@@ -55,6 +55,12 @@ class WebKitView : public WebViewPort {
   static void clearCookiesAndCache(sigc::slot<void, bool> done);
   // The process's one web context, with its data and cache folders.
   static WebKitWebContext* context();
+  // Tracking prevention makes or opens its database when it is switched on,
+  // which competes with the program's first page. A first page of this
+  // computer (no sites to track, and third-party cookies refused meanwhile)
+  // gets it switched on once a page has loaded, or as soon as another site
+  // is asked for. Before the context is made; true when it holds.
+  static bool holdTrackingPreventionForLocalPage(const std::string& firstAddress);
 
   WebKitWebView* engineView() const { return view_; }
   // The port over an engine view of this program, if it has one.
@@ -66,6 +72,7 @@ class WebKitView : public WebViewPort {
  private:
   explicit WebKitView(WebKitWebView* view);
   void connectSignals();
+  static void releaseTrackingPrevention();
   void setupSettings();
 
   static void onLoadChanged(WebKitWebView*, WebKitLoadEvent, gpointer self);

@@ -60,6 +60,38 @@ TEST_F(WebKitViewTest, TitleAddressAndProgressOfALocalPage) {
   EXPECT_GT(progress.back().second, 0);
 }
 
+// Tracking prevention waits for a first page of this computer to load, and
+// for nothing else. Each case needs the process's context still unmade.
+TEST(TrackingPrevention, SwitchedOnOnceALocalFirstPageHasLoaded) {
+  testing::TempDir dir;
+  const std::string path = dir.file("start.htm");
+  testing::writeFile(path, "<html><head><title>Start</title></head><body>Hei</body></html>");
+  if (!WebKitView::holdTrackingPreventionForLocalPage(path))
+    GTEST_SKIP() << "an earlier test in this process made the engine's context";
+  WebKitView view;
+  Gtk::Window window;
+  window.add(view.widget());
+  window.show_all();
+  WebKitWebsiteDataManager* data = webkit_web_context_get_website_data_manager(view.context());
+  EXPECT_FALSE(webkit_website_data_manager_get_itp_enabled(data));
+  int completed = 0;
+  view.DownloadComplete.connect([&] { ++completed; });
+  view.Navigate(path);
+  ASSERT_TRUE(testing::runUntil([&] { return completed > 0; }, 20000));
+  EXPECT_TRUE(webkit_website_data_manager_get_itp_enabled(data));
+  window.remove();
+}
+
+TEST(TrackingPrevention, OnFromTheStartForAnotherFirstPage) {
+  EXPECT_FALSE(WebKitView::holdTrackingPreventionForLocalPage("http://example.org/"));
+  EXPECT_FALSE(WebKitView::holdTrackingPreventionForLocalPage("vg.no"));
+  WebKitView view;
+  EXPECT_TRUE(webkit_website_data_manager_get_itp_enabled(
+      webkit_web_context_get_website_data_manager(view.context())));
+  // Too late once the context is made.
+  EXPECT_FALSE(WebKitView::holdTrackingPreventionForLocalPage("file:///tmp/start.htm"));
+}
+
 TEST_F(WebKitViewTest, BackAndForward) {
   EXPECT_FALSE(view->GoBack());  // no history: nothing happens
   view->Navigate(page("a.htm", "A"));
