@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
   vindel::Settings settings;
   // The page the opening sequence ends on: the command line's, where the
   // engine shows it, rather than the start page it would leave at once.
-  const auto page = vindel::commandLinePage(
-      vindel::interpretCommandLine(vindel::felles().commandLine), settings.newWindowAddress());
+  const vindel::StartCommand command = vindel::interpretCommandLine(vindel::felles().commandLine);
+  const auto page = vindel::commandLinePage(command, settings.newWindowAddress());
   const bool commandLinePage = page && vindel::engineShowsAddress(*page);
   const std::string first = commandLinePage ? *page : settings.startPage();
   vindel::WebKitView::holdTrackingPreventionForLocalPage(first);
@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
   auto* window = new vindel::frmBrowser(std::move(view), settings);
   window->Form_Load(commandLinePage ? vindel::frmBrowser::FirstPage::CommandLinePageRequested
                                     : vindel::frmBrowser::FirstPage::StartPageRequested);
-  const auto kind = vindel::interpretCommandLine(vindel::felles().commandLine).kind;
-  if (kind != vindel::StartKind::CalendarOnly && kind != vindel::StartKind::FavouritesOnly)
+  if (command.kind != vindel::StartKind::CalendarOnly &&
+      command.kind != vindel::StartKind::FavouritesOnly)
     window->show();
   Gtk::Main::run();
   return 0;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "common/core/Settings.h"
 #include "platform/core/ProgramFolder.h"
@@ -103,12 +104,8 @@ EngineContextOptions programContextOptions() {
   EngineContextOptions options;
   options.dataFolder = Glib::build_filename(Glib::get_user_data_dir(), "vindel");
   options.cacheFolder = Glib::build_filename(Glib::get_user_cache_dir(), "vindel");
-  if (earlyProbe() != 0) {
-    options.sandbox = probeSucceeded(earlyProbe());
-    earlyProbe() = 0;
-  } else {
-    options.sandbox = sandboxCanStart();
-  }
+  options.sandbox =
+      probeSucceeded(earlyProbe() != 0 ? std::exchange(earlyProbe(), 0) : startProbe({}));
   for (const char* folder : {"\\HTML", "\\Res", "\\help"}) {
     const std::string path = programPath(folder);
     if (Glib::file_test(path, Glib::FILE_TEST_IS_DIR)) options.sandboxReadOnly.push_back(path);

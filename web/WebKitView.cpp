@@ -58,13 +58,10 @@ std::string permissionKind(WebKitPermissionRequest* request) {
   return "other";
 }
 
-}  // namespace
-
-namespace {
-
-bool& contextMade() {
-  static bool made = false;
-  return made;
+// The process's one context, made with its first view.
+WebKitWebContext*& sharedContext() {
+  static WebKitWebContext* context = nullptr;
+  return context;
 }
 
 bool& trackingHeld() {
@@ -75,18 +72,17 @@ bool& trackingHeld() {
 }  // namespace
 
 WebKitWebContext* WebKitView::context() {
-  static WebKitWebContext* shared = [] {
+  if (!sharedContext()) {
     EngineContextOptions options = programContextOptions();
     if (trackingHeld()) options.trackingPrevention = false;
     if (!options.sandbox) tellPagesRunWithoutSandbox();
-    contextMade() = true;
-    return createEngineContext(options);
-  }();
-  return shared;
+    sharedContext() = createEngineContext(options);
+  }
+  return sharedContext();
 }
 
 bool WebKitView::holdTrackingPreventionForLocalPage(const std::string& firstAddress) {
-  if (contextMade() || schemeOf(completeAddress(firstAddress)) != "file") return false;
+  if (sharedContext() || schemeOf(completeAddress(firstAddress)) != "file") return false;
   return trackingHeld() = true;
 }
 

@@ -212,50 +212,63 @@ Image LoadPicture(const std::string& path, int scale) {
 
 namespace {
 
+// Pictures kept while their file stays the same (its size and change time),
+// a copy for each caller.
+template <typename Key>
+class StampedPictures {
+ public:
+  explicit StampedPictures(std::size_t capacity) : capacity_(capacity) {}
+
+  std::optional<Image> find(const Key& key, const struct stat& st) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end() || it->second.size != st.st_size ||
+        it->second.modified.tv_sec != st.st_mtim.tv_sec ||
+        it->second.modified.tv_nsec != st.st_mtim.tv_nsec)
+      return std::nullopt;
+    return it->second.picture.clone();
+  }
+
+  void keep(const Key& key, const struct stat& st, const Image& picture) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (pictures_.size() >= capacity_) pictures_.clear();
+    pictures_[key] = Stamped{st.st_size, st.st_mtim, picture.clone()};
+  }
+
+ private:
+  struct Stamped {
+    off_t size;
+    struct timespec modified;
+    Image picture;
+  };
+  std::size_t capacity_;
+  std::mutex mutex_;
+  std::map<Key, Stamped> pictures_;
+};
+
 // Pictures are decoded once: every look a button composes, and every window,
 // takes a copy of the decoded picture while its file stays the same.
-struct DecodedPicture {
-  off_t size;
-  struct timespec modified;
-  Image picture;
-};
-constexpr std::size_t kDecodedPictures = 128;
-
-std::mutex& decodedMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-std::map<std::string, DecodedPicture>& decodedPictures() {
-  static std::map<std::string, DecodedPicture> pictures;
+StampedPictures<std::string>& decodedPictures() {
+  static StampedPictures<std::string> pictures(128);
   return pictures;
 }
 
-bool sameFile(const DecodedPicture& known, const struct stat& st) {
-  return known.size == st.st_size && known.modified.tv_sec == st.st_mtim.tv_sec &&
-         known.modified.tv_nsec == st.st_mtim.tv_nsec;
+bool regularFile(const std::string& path, struct stat& st) {
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
 
 Image LoadPicture(const std::string& path) {
   struct stat st {};
-  const bool regular = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  if (regular) {
-    std::lock_guard<std::mutex> lock(decodedMutex());
-    auto it = decodedPictures().find(path);
-    if (it != decodedPictures().end() && sameFile(it->second, st))
-      return it->second.picture.clone();
-  }
+  const bool regular = regularFile(path, st);
+  if (regular)
+    if (std::optional<Image> known = decodedPictures().find(path, st)) return std::move(*known);
   std::string bytes;
   if (!readFile(path, bytes)) throw PictureError(path);
   std::optional<Image> picture = isPng(bytes) ? decodePng(bytes) : DecodeIcon(bytes, 0);
   if (!picture) throw PictureError(path);
-  if (regular) {
-    std::lock_guard<std::mutex> lock(decodedMutex());
-    auto& pictures = decodedPictures();
-    if (pictures.size() >= kDecodedPictures) pictures.clear();
-    pictures[path] = DecodedPicture{st.st_size, st.st_mtim, picture->clone()};
-  }
+  if (regular) decodedPictures().keep(path, st, *picture);
   return std::move(*picture);
 }
 
@@ -300,43 +313,28 @@ struct ScaledKey {
   bool enabled, keepAspect;
   auto operator<=>(const ScaledKey&) const = default;
 };
-struct ScaledPicture {
-  off_t size;
-  struct timespec modified;
-  Image picture;
-};
-constexpr std::size_t kScaledPictures = 256;
 
-std::mutex& scaledMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-std::map<ScaledKey, ScaledPicture>& scaledPictures() {
-  static std::map<ScaledKey, ScaledPicture> pictures;
+StampedPictures<ScaledKey>& scaledPictures() {
+  static StampedPictures<ScaledKey> pictures(256);
   return pictures;
 }
 
-std::optional<Image> scaledOnce(const ScaledKey& key, const struct stat& st) {
-  {
-    std::lock_guard<std::mutex> lock(scaledMutex());
-    auto it = scaledPictures().find(key);
-    if (it != scaledPictures().end() && it->second.size == st.st_size &&
-        it->second.modified.tv_sec == st.st_mtim.tv_sec &&
-        it->second.modified.tv_nsec == st.st_mtim.tv_nsec)
-      return it->second.picture.clone();
-  }
-  const Image source = LoadPicture(key.file);
+// The picture scaled into a picture of its own drawn size; none where that
+// size is not whole pixels.
+std::optional<Image> scaledWhole(const Image& source, const ScaledKey& key) {
   const auto [dw, dh] = drawnSize(source, key.width, key.height, key.keepAspect);
   if (source.empty() || dw != std::floor(dw) || dh != std::floor(dh) || dw < 1 || dh < 1)
     return std::nullopt;
   int w = static_cast<int>(dw), h = static_cast<int>(dh);
   Image scaled(w, h, key.scale);
   DrawPicture(scaled, source, 0, 0, w, h, key.enabled, false);
-  std::lock_guard<std::mutex> lock(scaledMutex());
-  auto& pictures = scaledPictures();
-  if (pictures.size() >= kScaledPictures) pictures.clear();
-  pictures[key] = ScaledPicture{st.st_size, st.st_mtim, scaled.clone()};
   return scaled;
+}
+
+void paintAt(Image& image, const Image& picture, int x, int y) {
+  auto cr = image.context();
+  cr->set_source(picture.surface(), x, y);
+  cr->paint();
 }
 
 }  // namespace
@@ -372,25 +370,28 @@ void DrawPicture(Image& image, const Image& source, double x, double y, int& wid
 void DrawPicture(Image& image, const std::string& path, int x, int y, int& width, int& height,
                  bool enabled, bool keepAspect) {
   // The larger picture only where the caller's size does not come from it.
-  const bool ownSize = width == -1 || height == -1;
-  if (!ownSize && width > 0 && height > 0) {
-    const ScaledKey key{PicturePathForScale(path, image.scale()),
-                        image.scale(),
-                        width,
-                        height,
-                        enabled,
-                        keepAspect};
-    struct stat st {};
-    if (stat(key.file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      if (const std::optional<Image> scaled = scaledOnce(key, st)) {
-        auto cr = image.context();
-        cr->set_source(scaled->surface(), x, y);
-        cr->paint();
-        return;
-      }
+  if (width == -1 || height == -1) {
+    DrawPicture(image, LoadPicture(path), x, y, width, height, enabled, keepAspect);
+    return;
+  }
+  const ScaledKey key{
+      PicturePathForScale(path, image.scale()), image.scale(), width, height, enabled, keepAspect};
+  struct stat st {};
+  const bool regular = width > 0 && height > 0 && regularFile(key.file, st);
+  if (regular) {
+    if (const std::optional<Image> scaled = scaledPictures().find(key, st)) {
+      paintAt(image, *scaled, x, y);
+      return;
     }
   }
-  Image picture = ownSize ? LoadPicture(path) : LoadPicture(path, image.scale());
+  const Image picture = LoadPicture(key.file);
+  if (regular) {
+    if (const std::optional<Image> scaled = scaledWhole(picture, key)) {
+      scaledPictures().keep(key, st, *scaled);
+      paintAt(image, *scaled, x, y);
+      return;
+    }
+  }
   DrawPicture(image, picture, x, y, width, height, enabled, keepAspect);
 }
 
